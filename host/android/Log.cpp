@@ -64,10 +64,12 @@ extern "C" int __android_log_write(int prio, const char* tag, const char* text) 
 }
 
 extern "C" int __android_log_print(int prio, const char* tag, const char* fmt, ...) {
-  char buffer[1024];
-  va_list args;
-  va_start(args, fmt);
-  std::vsnprintf(buffer, sizeof buffer, fmt ? fmt : "", args);
-  va_end(args);
+  char buffer[1024] = "";
+  if (fmt) {
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(buffer, sizeof buffer, fmt, args);
+    va_end(args);
+  }
   return __android_log_write(prio, tag, buffer);
 }
