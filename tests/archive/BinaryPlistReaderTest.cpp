@@ -1,0 +1,141 @@
+#include "platform/engine/BinaryPlistReader.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tests/archive/ArchiveTestSupport.h"
+
+using namespace archive_test;
+
+namespace {
+
+bool parseFile(const std::string& name, PlistValue& root) {
+  const Bytes data = readFile(std::string(DORVA_BPLIST_DIR) + "/" + name);
+  EXPECT_FALSE(data.empty()) << name;
+  return parseBinaryPlist(data.data(), data.size(), root);
+}
+
+// A compact text form of a tree: strings quoted, arrays in [], dictionaries in {}.
+std::string shape(const PlistValue& v) {
+  switch (v.kind) {
+    case PlistValue::Kind::String:
+      return "'" + v.text + "'";
+    case PlistValue::Kind::Array: {
+      std::string out = "[";
+      for (const PlistValue& item : v.items) out += (out.size() > 1 ? "," : "") + shape(item);
+      return out + "]";
+    }
+    case PlistValue::Kind::Dictionary: {
+      std::string out = "{";
+      for (const auto& [key, value] : v.entries) out += (out.size() > 1 ? "," : "") + key + ":" + shape(value);
+      return out + "}";
+    }
+  }
+  return "?";
+}
+
+}  // namespace
+
+TEST(BinaryPlist, DictionaryOfScalarsBecomesTexts) {
+  PlistValue root;
+  ASSERT_TRUE(parseFile("mixed_dict.bplist", root));
+  EXPECT_EQ(shape(root), "{count:'5',ratio:'1.500000',on:'true',name:'曹操 Cao Cao'}");
+}
+
+TEST(BinaryPlist, EveryMarkerPlistlibWritesReadsBack) {
+  PlistValue root;
+  ASSERT_TRUE(parseFile("every_marker.bplist", root));
+  ASSERT_EQ(root.kind, PlistValue::Kind::Array);
+  const std::vector<std::string> scalars = {
+      "false", "true", "0", "255", "65535", "2147483648", "1099511627776", "-1",
+      "9223372036854775808", "18446744073709551615", "-2.250000", "357523200.000000",
+      "ascii", "a string longer than fifteen", "Zhūgě Liàng 诸葛亮",
+  };
+  ASSERT_EQ(root.items.size(), scalars.size() + 4);
+  for (size_t i = 0; i < scalars.size(); ++i) {
+    EXPECT_EQ(root.items[i].kind, PlistValue::Kind::String) << i;
+    EXPECT_EQ(root.items[i].text, scalars[i]) << i;
+  }
+  std::string ping;
+  for (int i = 0; i < 20; ++i) ping += "平";
+  EXPECT_EQ(root.items[15].text, ping);
+  EXPECT_EQ(root.items[16].text, "\xF0\x9F\x98\x80");  // a surrogate pair
+  EXPECT_EQ(shape(root.items[17]), "['1',['2',['3']]]");
+  EXPECT_EQ(shape(root.items[18]), "{inner:{deep:'yes'}}");
+}
+
+TEST(BinaryPlist, WideReferencesAndOffsets) {
+  PlistValue root;
+  ASSERT_TRUE(parseFile("wide_refs.bplist", root));
+  ASSERT_EQ(root.items.size(), 301u);
+  EXPECT_EQ(root.items[0].text, "item0");
+  EXPECT_EQ(root.items[299].text, "item299");
+  EXPECT_EQ(root.items[300].text, std::string(70000, 'x'));
+}
+
+TEST(BinaryPlist, NullRealOfFourBytesAndSet) {
+  PlistValue root;
+  ASSERT_TRUE(parseFile("handmade_markers.bplist", root));
+  EXPECT_EQ(shape(root), "['null','0.500000',['s','7']]");
+}
+
+TEST(BinaryPlist, ListsThatGiveNothing) {
+  const char* const files[] = {
+      "data_object.bplist",     // data objects are not read
+      "self_ref.bplist",        // an array that holds itself
+      "shared_chain.bplist",    // references that multiply without end
+      "array_key.bplist",       // a dictionary key without a text
+      "bad_ref.bplist",         // a reference past the object table
+      "long_count.bplist",      // a count past the object's end
+      "negative_count.bplist",
+      "huge_int.bplist",        // an integer beyond 64 bits
+  };
+  for (const char* file : files) {
+    PlistValue root;
+    EXPECT_FALSE(parseFile(file, root)) << file;
+  }
+}
+
+TEST(BinaryPlist, SizeAndMagicErrorsAreReported) {
+  Bytes good = readFile(std::string(DORVA_BPLIST_DIR) + "/mixed_dict.bplist");
+  PlistValue root;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(parseBinaryPlist(good.data(), 40, root));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "parse binary plist error: data size error\n");
+
+  good[6] = '1';
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(parseBinaryPlist(good.data(), good.size(), root));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "parse binary plist error: data format unknown\n");
+  EXPECT_FALSE(parseBinaryPlist(nullptr, 100, root));
+}
+
+TEST(BinaryPlist, EveryTruncationOrSingleByteChangeIsSafe) {
+  const Bytes good = readFile(std::string(DORVA_BPLIST_DIR) + "/every_marker.bplist");
+  PlistValue root;
+  for (size_t n = 0; n < good.size(); ++n) parseBinaryPlist(good.data(), n, root);
+  for (size_t i = 0; i < good.size(); ++i) {
+    Bytes changed = good;
+    changed[i] ^= 0xFF;
+    parseBinaryPlist(changed.data(), changed.size(), root);
+  }
+  SUCCEED();  // under the sanitizers this walks every bounds check
+}
+
+TEST(BinaryPlist, ParsesOnTwoThreadsAtOnce) {
+  const Bytes data = readFile(std::string(DORVA_BPLIST_DIR) + "/every_marker.bplist");
+  auto parseMany = [&data](std::string* shapeSeen) {
+    for (int i = 0; i < 200; ++i) {
+      PlistValue root;
+      if (!parseBinaryPlist(data.data(), data.size(), root)) return;
+      *shapeSeen = shape(root);
+    }
+  };
+  std::string a, b;
+  std::thread t1(parseMany, &a), t2(parseMany, &b);
+  t1.join();
+  t2.join();
+  EXPECT_FALSE(a.empty());
+  EXPECT_EQ(a, b);
+}
