@@ -54,7 +54,7 @@ std::vector<std::string> filesBelowHere(const fs::path& skip) {
 }
 
 int create(int argc, char** argv) {
-  if (argc < 4) return usage();
+  if (argc < 4 || (argc - 4) % 2 != 0) return usage();
   const std::string archive = fs::absolute(argv[2]).string();
   const std::string dir = argv[3];
   DVArcFile arc;
