@@ -1,0 +1,111 @@
+// Resource archive: name lookups, and reading 2,000 small resources (1-50 KB)
+// by name from a ".pak" against reading the same files loose from a directory
+// with fopen/fread.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "host/android/LogCapture.h"
+#include "platform/archive/DVArcFile.h"
+
+namespace {
+
+constexpr int kFiles = 2000;
+
+// Built once per run: the loose files, and the archive made from them.
+struct Resources {
+  std::string dir;
+  std::vector<std::string> names;
+  DVArcFile arc;
+
+  Resources() {
+    android_host::setLogEcho(false);  // the reads log every file; keep stderr out of the timing
+    char pattern[] = "/tmp/dorva-bench-archive-XXXXXX";
+    dir = mkdtemp(pattern);
+    std::filesystem::create_directories(dir + "/res/images");
+    std::mt19937 random(2012);
+    std::uniform_int_distribution<size_t> size(1024, 50 * 1024);
+    const std::string cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir + "/res");
+    arc.CreateArchiveFile(dir + "/res.pak");
+    for (int i = 0; i < kFiles; ++i) {
+      const std::string name = "images/frame" + std::to_string(i) + ".png";
+      std::vector<char> bytes(size(random), char('a' + i % 26));
+      FILE* f = std::fopen(name.c_str(), "wb");
+      std::fwrite(bytes.data(), 1, bytes.size(), f);
+      std::fclose(f);
+      arc.addFile(name);
+      names.push_back(name);
+    }
+    arc.SaveArchiveFile();
+    std::filesystem::current_path(cwd);
+    arc.setArcFilePath(dir + "/res.pak");
+    arc.LoadArchiveFile();
+  }
+  ~Resources() { std::filesystem::remove_all(dir); }
+};
+
+Resources& resources() {
+  static Resources r;
+  return r;
+}
+
+void BM_GetHashEntry(benchmark::State& state) {
+  Resources& r = resources();
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(r.arc.GetHashEntry(r.names[i]));
+    i = (i + 1) % r.names.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GetHashEntry);
+
+void BM_Read2000FromPak(benchmark::State& state) {
+  Resources& r = resources();
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    for (const std::string& name : r.names) {
+      unsigned long size = 0;
+      unsigned char* data = r.arc.getFileContent(name, &size);
+      benchmark::DoNotOptimize(data);
+      bytes += int64_t(size);
+      delete[] data;
+    }
+  }
+  state.SetBytesProcessed(bytes);
+  state.SetItemsProcessed(state.iterations() * kFiles);
+}
+BENCHMARK(BM_Read2000FromPak)->Unit(benchmark::kMillisecond);
+
+void BM_Read2000Loose(benchmark::State& state) {
+  Resources& r = resources();
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    for (const std::string& name : r.names) {
+      // Opened by full path, as the file utilities do for a directory.
+      FILE* f = std::fopen((r.dir + "/res/" + name).c_str(), "rb");
+      std::fseek(f, 0, SEEK_END);
+      const long size = std::ftell(f);
+      std::fseek(f, 0, SEEK_SET);
+      unsigned char* data = new unsigned char[size_t(size)];
+      bytes += int64_t(std::fread(data, 1, size_t(size), f));
+      std::fclose(f);
+      benchmark::DoNotOptimize(data);
+      delete[] data;
+    }
+  }
+  state.SetBytesProcessed(bytes);
+  state.SetItemsProcessed(state.iterations() * kFiles);
+}
+BENCHMARK(BM_Read2000Loose)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
