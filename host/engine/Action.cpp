@@ -1,0 +1,20 @@
+#include "host/engine/Action.h"
+
+namespace engine {
+
+Action::Action() = default;
+
+bool Action::isDone() const { return true; }
+
+void Action::startWithTarget(Node* target) {
+  m_target = target;
+  m_originalTarget = target;
+}
+
+void Action::stop() { m_target = nullptr; }
+
+void Action::step(float) {}
+
+void Action::update(float) {}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "host/engine/Director.h"
+
+#include <android/log.h>
+
+#include "host/engine/ActionManager.h"
+#include "host/engine/AutoreleasePool.h"
+#include "host/engine/GLView.h"
+#include "host/engine/Scene.h"
+#include "host/engine/Scheduler.h"
+#include "host/engine/TouchDispatcher.h"
+
+namespace engine {
+namespace {
+const char* kTag = "director";
+}
+
+Director* Director::sharedDirector() {
+  static Director* director = new Director();
+  return director;
+}
+
+// --- Scenes ---
+
+void Director::runWithScene(Scene* scene) {
+  if (!scene) {
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "runWithScene: no scene");
+    return;
+  }
+  if (m_runningScene || !m_sceneStack.empty()) {
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "runWithScene: a scene already runs");
+    return;
+  }
+  pushScene(scene);
+}
+
+void Director::pushScene(Scene* scene) {
+  if (!scene) {
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "pushScene: no scene");
+    return;
+  }
+  scene->retain();
+  m_sceneStack.push_back(scene);
+  m_nextScene = scene;
+  m_cleanUpRunningScene = false;
+}
+
+void Director::popScene() {
+  if (m_sceneStack.empty()) {
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "popScene: no scene to pop");
+    return;
+  }
+  // The popped scene stays alive as the running scene until the switch.
+  m_sceneStack.back()->release();
+  m_sceneStack.pop_back();
+  if (m_sceneStack.empty()) {
+    end();
+    return;
+  }
+  m_nextScene = m_sceneStack.back();
+  m_cleanUpRunningScene = true;
+  // A scene pushed and popped within one frame never ran: nothing changes.
+  if (m_nextScene == m_runningScene) m_nextScene = nullptr;
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) {
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "replaceScene: no scene");
+    return;
+  }
+  if (m_sceneStack.empty()) {
+    pushScene(scene);
+    return;
+  }
+  scene->retain();
+  m_sceneStack.back()->release();
+  m_sceneStack.back() = scene;
+  m_nextScene = scene;
+  m_cleanUpRunningScene = true;
+}
+
+void Director::end() { m_endRequested = true; }
+
+void Director::setNextScene() {
+  Scene* next = m_nextScene;
+  m_nextScene = nullptr;
+  if (m_runningScene) {
+    m_runningScene->onExit();
+    if (m_cleanUpRunningScene) m_runningScene->cleanup();
+    m_runningScene->release();
+  }
+  m_runningScene = next;
+  next->retain();
+  next->onEnter();
+}
+
+void Director::purge() {
+  m_endRequested = false;
+  if (m_runningScene) {
+    m_runningScene->onExit();
+    m_runningScene->cleanup();
+    m_runningScene->release();
+    m_runningScene = nullptr;
+  }
+  m_nextScene = nullptr;
+  for (Scene* scene : m_sceneStack) scene->release();
+  m_sceneStack.clear();
+  Scheduler::sharedScheduler()->unscheduleAllSelectors();
+  ActionManager::sharedManager()->removeAllActions();
+  TouchDispatcher::sharedDispatcher()->removeAllDelegates();
+  m_isPaused = false;
+  m_hasLastFrame = false;
+}
+
+// --- Frames ---
+
+void Director::step(float dt) {
+  if (m_endRequested) {
+    purge();
+    AutoreleasePool::sharedPool()->drain();
+    return;
+  }
+  if (!m_isPaused) {
+    Scheduler::sharedScheduler()->tick(dt);
+    ActionManager::sharedManager()->tick(dt);
+  }
+  if (m_nextScene) setNextScene();
+  if (m_glView && m_glView->isContextCurrent() && m_runningScene) {
+    m_runningScene->visit();
+    m_glView->swapBuffers();
+  }
+  AutoreleasePool::sharedPool()->drain();
+  ++m_totalFrames;
+}
+
+void Director::mainLoop() {
+  auto now = std::chrono::steady_clock::now();
+  float dt = m_hasLastFrame ? std::chrono::duration<float>(now - m_lastFrame).count() : 0;
+  m_lastFrame = now;
+  m_hasLastFrame = true;
+  step(dt);
+}
+
+void Director::pause() { m_isPaused = true; }
+
+void Director::resume() {
+  if (!m_isPaused) return;
+  m_isPaused = false;
+  // The time spent paused is not a frame's time.
+  m_hasLastFrame = false;
+}
+
+// --- Window ---
+
+void Director::setOpenGLView(GLView* view) {
+  m_glView = view;
+  if (view) {
+    const Size& frame = view->getFrameSize();
+    m_winSize = Size(frame.width / m_contentScaleFactor, frame.height / m_contentScaleFactor);
+  }
+}
+
+Size Director::getWinSizeInPixels() const { return m_winSize * m_contentScaleFactor; }
+
+void Director::setWinSize(const Size& size) { m_winSize = size; }
+
+void Director::setContentScaleFactor(float factor) {
+  if (factor <= 0 || factor == m_contentScaleFactor) return;
+  m_contentScaleFactor = factor;
+  if (m_glView) setOpenGLView(m_glView);
+}
+
+Point Director::convertToGL(const Point& viewPoint) const { return Point(viewPoint.x, m_winSize.height - viewPoint.y); }
+
+void Director::purgeCachedData() {
+  // Textures are the only data dropped here; until the texture cache exists
+  // there is nothing to drop.
+}
+
+}  // namespace engine

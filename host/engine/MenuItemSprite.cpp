@@ -1,0 +1,83 @@
+#include "host/engine/MenuItemSprite.h"
+
+#include <android/log.h>
+
+namespace engine {
+
+MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, Object* target,
+                                       ObjectSelector selector) {
+  MenuItemSprite* item = new MenuItemSprite();
+  if (!item->initWithNormalImage(normalImage, selectedImage, target, selector)) {
+    delete item;
+    return nullptr;
+  }
+  item->autorelease();
+  return item;
+}
+
+bool MenuItemSprite::initWithNormalImage(Node* normalImage, Node* selectedImage, Object* target,
+                                         ObjectSelector selector) {
+  if (!normalImage) {
+    __android_log_print(ANDROID_LOG_ERROR, "menu", "a sprite item needs a normal image");
+    return false;
+  }
+  initWithTarget(target, selector);
+  setNormalImage(normalImage);
+  setSelectedImage(selectedImage);
+  return true;
+}
+
+void MenuItemSprite::setNormalImage(Node* image) {
+  if (image == m_normalImage) return;
+  if (m_normalImage) removeChild(m_normalImage, true);
+  m_normalImage = image;
+  if (image) {
+    addChild(image);
+    image->setAnchorPoint(Point());
+    image->setPosition(Point());
+    setContentSize(image->getContentSize());
+  }
+  showImages();
+}
+
+void MenuItemSprite::setSelectedImage(Node* image) {
+  if (image == m_selectedImage) return;
+  if (m_selectedImage) removeChild(m_selectedImage, true);
+  m_selectedImage = image;
+  if (image) {
+    addChild(image);
+    image->setAnchorPoint(Point());
+    image->setPosition(Point());
+  }
+  showImages();
+}
+
+void MenuItemSprite::showImages() {
+  bool pressed = isSelected() && m_selectedImage;
+  if (m_normalImage) m_normalImage->setIsVisible(!pressed);
+  if (m_selectedImage) m_selectedImage->setIsVisible(pressed);
+}
+
+void MenuItemSprite::selected() {
+  MenuItem::selected();
+  showImages();
+}
+
+void MenuItemSprite::unselected() {
+  MenuItem::unselected();
+  showImages();
+}
+
+void MenuItemSprite::setOpacity(uint8_t opacity) {
+  MenuItem::setOpacity(opacity);
+  if (m_normalImage) m_normalImage->setOpacity(opacity);
+  if (m_selectedImage) m_selectedImage->setOpacity(opacity);
+}
+
+void MenuItemSprite::setColor(const Color3B& color) {
+  MenuItem::setColor(color);
+  if (m_normalImage) m_normalImage->setColor(color);
+  if (m_selectedImage) m_selectedImage->setColor(color);
+}
+
+}  // namespace engine

@@ -1,0 +1,303 @@
+#include "host/engine/Scheduler.h"
+
+#include <android/log.h>
+
+#include <algorithm>
+
+#include "host/engine/Object.h"
+
+namespace engine {
+namespace {
+
+const char* kTag = "scheduler";
+const char* kHandOffTag = "scheduleSelector";
+
+void releaseAll(const std::vector<Object*>& objects) {
+  for (Object* object : objects) object->release();
+}
+
+}  // namespace
+
+Scheduler* Scheduler::sharedScheduler() {
+  // Never destroyed: the network worker may hand off while the process ends.
+  static Scheduler* scheduler = new Scheduler();
+  return scheduler;
+}
+
+Scheduler::Entry* Scheduler::findEntry(Object* target) const {
+  auto it = m_byTarget.find(target);
+  return it == m_byTarget.end() ? nullptr : it->second;
+}
+
+Scheduler::Entry* Scheduler::entryFor(Object* target, bool paused) {
+  if (Entry* entry = findEntry(target)) return entry;
+  auto entry = std::make_unique<Entry>();
+  entry->target = target;
+  entry->paused = paused;
+  target->retain();
+  Entry* raw = entry.get();
+  m_entries.push_back(std::move(entry));
+  m_byTarget[target] = raw;
+  return raw;
+}
+
+void Scheduler::scheduleSelector(FloatSelector selector, Object* target, float interval, bool paused, bool repeat) {
+  if (!selector || !target) {
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "scheduling needs a selector and a target");
+    return;
+  }
+  Entry* entry = entryFor(target, paused);
+  for (Timer& timer : entry->timers) {
+    if (!timer.removed && timer.floatSelector == selector) {
+      timer.interval = interval;
+      return;
+    }
+  }
+  Timer timer;
+  timer.floatSelector = selector;
+  timer.interval = interval;
+  timer.repeat = repeat;
+  timer.bornInTick = m_ticking ? m_tickSerial : 0;
+  entry->timers.push_back(timer);
+}
+
+void Scheduler::unscheduleSelector(FloatSelector selector, Object* target) {
+  Entry* entry = findEntry(target);
+  if (!entry || !selector) return;
+  std::vector<Object*> released;
+  for (Timer& timer : entry->timers) {
+    if (!timer.removed && timer.floatSelector == selector) {
+      removeTimer(timer, released);
+      break;
+    }
+  }
+  compactIfIdle();
+  releaseAll(released);
+}
+
+void Scheduler::scheduleSelector(ObjectSelector selector, Object* target, Object* object, float interval,
+                                 bool repeat) {
+  if (!selector || !target) {
+    __android_log_print(ANDROID_LOG_ERROR, kHandOffTag, "hand-off needs a selector and a target");
+    return;
+  }
+  target->retain();
+  if (object) object->retain();
+  std::lock_guard<std::mutex> lock(m_handOffMutex);
+  m_handOffs.push_back(HandOff{selector, target, object, interval, repeat});
+}
+
+void Scheduler::unscheduleSelector(ObjectSelector selector, Object* target) {
+  if (!selector || !target) return;
+  std::vector<Object*> released;
+  bool found = false;
+  if (Entry* entry = findEntry(target)) {
+    for (Timer& timer : entry->timers) {
+      if (!timer.removed && timer.objectSelector == selector) {
+        removeTimer(timer, released);
+        found = true;
+        break;
+      }
+    }
+  }
+  // A hand-off still waiting in the queue is younger than every live timer.
+  if (!found) removePendingHandOffs(target, selector, true, released);
+  compactIfIdle();
+  releaseAll(released);
+}
+
+void Scheduler::unscheduleAllSelectorsForTarget(Object* target) {
+  if (!target) return;
+  std::vector<Object*> released;
+  if (Entry* entry = findEntry(target)) {
+    for (Timer& timer : entry->timers) {
+      if (!timer.removed) removeTimer(timer, released);
+    }
+  }
+  removePendingHandOffs(target, nullptr, false, released);
+  compactIfIdle();
+  releaseAll(released);
+}
+
+void Scheduler::unscheduleAllSelectors() {
+  std::vector<Object*> released;
+  for (auto& entry : m_entries) {
+    for (Timer& timer : entry->timers) {
+      if (!timer.removed) removeTimer(timer, released);
+    }
+  }
+  removePendingHandOffs(nullptr, nullptr, false, released);
+  compactIfIdle();
+  releaseAll(released);
+}
+
+void Scheduler::removeTimer(Timer& timer, std::vector<Object*>& released) {
+  timer.removed = true;
+  if (timer.object) released.push_back(timer.object);
+  timer.object = nullptr;
+  m_needsCompaction = true;
+}
+
+// Takes matching hand-offs out of the queue (all targets when `target` is
+// null, every selector when `selector` is null); their holds go to `released`.
+void Scheduler::removePendingHandOffs(Object* target, ObjectSelector selector, bool firstOnly,
+                                      std::vector<Object*>& released) {
+  std::lock_guard<std::mutex> lock(m_handOffMutex);
+  for (auto it = m_handOffs.begin(); it != m_handOffs.end();) {
+    bool matches = (!target || it->target == target) && (!selector || it->selector == selector);
+    if (!matches) {
+      ++it;
+      continue;
+    }
+    if (it->object) released.push_back(it->object);
+    released.push_back(it->target);
+    it = m_handOffs.erase(it);
+    if (firstOnly) break;
+  }
+}
+
+void Scheduler::pauseTarget(Object* target) {
+  if (Entry* entry = findEntry(target)) entry->paused = true;
+}
+
+void Scheduler::resumeTarget(Object* target) {
+  if (Entry* entry = findEntry(target)) entry->paused = false;
+}
+
+bool Scheduler::isTargetPaused(Object* target) const {
+  Entry* entry = findEntry(target);
+  return entry && entry->paused;
+}
+
+bool Scheduler::isScheduled(FloatSelector selector, Object* target) const {
+  Entry* entry = findEntry(target);
+  if (!entry) return false;
+  return std::any_of(entry->timers.begin(), entry->timers.end(),
+                     [selector](const Timer& t) { return !t.removed && t.floatSelector == selector; });
+}
+
+std::vector<TimerInfo> Scheduler::timersForTarget(Object* target) const {
+  std::vector<TimerInfo> infos;
+  Entry* entry = findEntry(target);
+  if (!entry) return infos;
+  for (const Timer& timer : entry->timers) {
+    if (timer.removed) continue;
+    TimerInfo info;
+    info.floatSelector = timer.floatSelector;
+    info.objectSelector = timer.objectSelector;
+    info.object = timer.object;
+    info.interval = timer.interval;
+    info.elapsed = timer.elapsed;
+    info.repeat = timer.repeat;
+    info.paused = entry->paused;
+    infos.push_back(info);
+  }
+  return infos;
+}
+
+std::size_t Scheduler::pendingHandOffCount() const {
+  std::lock_guard<std::mutex> lock(m_handOffMutex);
+  return m_handOffs.size();
+}
+
+void Scheduler::tick(float dt) {
+  ++m_tickSerial;
+  moveHandOffsIn();
+  compactIfIdle();
+
+  // Entries and timers are walked by index: selectors may append to both,
+  // and removal only marks timers until the walk is over.
+  m_ticking = true;
+  for (std::size_t i = 0; i < m_entries.size(); ++i) {
+    Entry* entry = m_entries[i].get();
+    for (std::size_t j = 0; j < entry->timers.size() && !entry->paused; ++j) {
+      Timer& timer = entry->timers[j];
+      if (timer.removed || timer.bornInTick == m_tickSerial) continue;
+      if (timer.elapsed == -1.0f) {
+        timer.elapsed = 0;
+      } else {
+        timer.elapsed += dt;
+      }
+      if (timer.elapsed >= timer.interval) fire(entry, j);
+    }
+  }
+  m_ticking = false;
+  compactIfIdle();
+}
+
+void Scheduler::fire(Entry* entry, std::size_t index) {
+  Timer& timer = entry->timers[index];
+  Object* target = entry->target;
+  bool oneShot = !timer.repeat;
+  if (timer.floatSelector) {
+    FloatSelector selector = timer.floatSelector;
+    float elapsed = timer.elapsed;
+    if (oneShot) {
+      timer.removed = true;
+      m_needsCompaction = true;
+    }
+    (target->*selector)(elapsed);
+  } else {
+    ObjectSelector selector = timer.objectSelector;
+    Object* object = timer.object;
+    if (oneShot) {
+      // The call takes over the timer's hold on the object. The timer that
+      // fired is the one removed, even when an older timer of the target has
+      // the same selector.
+      timer.object = nullptr;
+      timer.removed = true;
+      m_needsCompaction = true;
+    } else if (object) {
+      object->retain();  // the selector may unschedule its own timer
+    }
+    (target->*selector)(object);
+    if (object) object->release();
+  }
+  // Selectors may have grown the list; the timer keeps its index.
+  entry->timers[index].elapsed = 0;
+}
+
+void Scheduler::moveHandOffsIn() {
+  std::vector<HandOff> incoming;
+  {
+    std::lock_guard<std::mutex> lock(m_handOffMutex);
+    incoming.swap(m_handOffs);
+  }
+  for (const HandOff& handOff : incoming) {
+    Entry* entry = entryFor(handOff.target, false);
+    Timer timer;
+    timer.objectSelector = handOff.selector;
+    timer.object = handOff.object;
+    timer.interval = handOff.interval;
+    timer.repeat = handOff.repeat;
+    entry->timers.push_back(timer);
+    handOff.target->release();  // the entry holds the target now
+  }
+}
+
+void Scheduler::compactIfIdle() {
+  if (m_ticking || !m_needsCompaction) return;
+  m_needsCompaction = false;
+  std::vector<Object*> finished;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < m_entries.size(); ++i) {
+    Entry* entry = m_entries[i].get();
+    auto& timers = entry->timers;
+    timers.erase(std::remove_if(timers.begin(), timers.end(), [](const Timer& t) { return t.removed; }),
+                 timers.end());
+    if (timers.empty()) {
+      m_byTarget.erase(entry->target);
+      finished.push_back(entry->target);
+      m_entries[i].reset();
+    } else {
+      if (kept != i) m_entries[kept] = std::move(m_entries[i]);
+      ++kept;
+    }
+  }
+  m_entries.resize(kept);
+  // Deferred to the end of the frame: the target may be the very object
+  // whose code is running now.
+  for (Object* target : finished) target->autorelease();
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "host/engine/Spawn.h"
+
+#include <android/log.h>
+
+#include <algorithm>
+
+namespace engine {
+
+Spawn* Spawn::create(FiniteTimeAction* first, ...) {
+  if (!first) {
+    __android_log_print(ANDROID_LOG_ERROR, "actions", "a spawn needs at least one action");
+    return nullptr;
+  }
+  FiniteTimeAction* group = first;
+  va_list args;
+  va_start(args, first);
+  FiniteTimeAction* next = va_arg(args, FiniteTimeAction*);
+  if (!next) {
+    group = createWithTwoActions(first, IntervalAction::create(0));
+  }
+  while (next) {
+    group = createWithTwoActions(group, next);
+    next = va_arg(args, FiniteTimeAction*);
+  }
+  va_end(args);
+  return static_cast<Spawn*>(group);
+}
+
+Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
+  if (!first || !second) {
+    __android_log_print(ANDROID_LOG_ERROR, "actions", "a spawn needs two actions");
+    return nullptr;
+  }
+  Spawn* spawn = new Spawn();
+  spawn->initWithTwoActions(first, second);
+  spawn->autorelease();
+  return spawn;
+}
+
+Spawn::~Spawn() {
+  for (FiniteTimeAction* action : m_actions) {
+    if (action) action->release();
+  }
+}
+
+bool Spawn::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
+  IntervalAction::initWithDuration(std::max(first->getDuration(), second->getDuration()));
+  first->retain();
+  second->retain();
+  m_actions[0] = first;
+  m_actions[1] = second;
+  return true;
+}
+
+Spawn* Spawn::copy() const { return createWithTwoActions(m_actions[0]->copy(), m_actions[1]->copy()); }
+
+void Spawn::startWithTarget(Node* target) {
+  IntervalAction::startWithTarget(target);
+  for (int i = 0; i < 2; ++i) {
+    m_finished[i] = false;
+    m_actions[i]->startWithTarget(target);
+  }
+}
+
+void Spawn::stop() {
+  for (int i = 0; i < 2; ++i) {
+    if (!m_finished[i]) m_actions[i]->stop();
+    m_finished[i] = true;
+  }
+  IntervalAction::stop();
+}
+
+void Spawn::update(float t) {
+  for (int i = 0; i < 2; ++i) {
+    if (m_finished[i]) continue;
+    float duration = m_actions[i]->getDuration();
+    float local = duration > 0 ? std::min(1.0f, t * m_duration / duration) : 1.0f;
+    m_actions[i]->update(local);
+    if (local >= 1) {
+      m_actions[i]->stop();
+      m_finished[i] = true;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "host/engine/String.h"
+
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace engine {
+
+String* String::create(const std::string& text) {
+  String* string = new String(text);
+  string->autorelease();
+  return string;
+}
+
+String* String::createWithFormat(const char* format, ...) {
+  if (!format) return create(std::string());
+  va_list args;
+  va_start(args, format);
+  va_list measure;
+  va_copy(measure, args);
+  int length = std::vsnprintf(nullptr, 0, format, measure);
+  va_end(measure);
+  std::string text;
+  if (length > 0) {
+    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    text.assign(buffer.data(), static_cast<std::size_t>(length));
+  }
+  va_end(args);
+  return create(text);
+}
+
+String::String(const std::string& text) : m_text(text) {}
+
+int String::intValue() const {
+  long value = std::strtol(m_text.c_str(), nullptr, 10);
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+double String::doubleValue() const { return std::strtod(m_text.c_str(), nullptr); }
+
+float String::floatValue() const { return static_cast<float>(doubleValue()); }
+
+bool String::isEqual(const String* other) const { return other && other->m_text == m_text; }
+
+}  // namespace engine
