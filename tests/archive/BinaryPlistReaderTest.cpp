@@ -4,6 +4,11 @@
 
 #include <thread>
 
+#include "host/engine/Array.h"
+#include "host/engine/AutoreleasePool.h"
+#include "host/engine/Dictionary.h"
+#include "host/engine/String.h"
+#include "platform/engine/BinaryPlistObjects.h"
 #include "tests/archive/ArchiveTestSupport.h"
 
 using namespace archive_test;
@@ -138,4 +143,34 @@ TEST(BinaryPlist, ParsesOnTwoThreadsAtOnce) {
   t2.join();
   EXPECT_FALSE(a.empty());
   EXPECT_EQ(a, b);
+}
+
+TEST(BinaryPlist, EngineObjectsOfAList) {
+  const Bytes data = readFile(std::string(DORVA_BPLIST_DIR) + "/every_marker.bplist");
+  auto* root = dynamic_cast<engine::Array*>(objectFromBinaryPlist(data.data(), data.size()));
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(root->count(), 19u);
+  EXPECT_EQ(dynamic_cast<engine::String*>(root->objectAtIndex(3))->getString(), "255");
+  auto* nested = dynamic_cast<engine::Array*>(root->objectAtIndex(17));
+  ASSERT_NE(nested, nullptr);
+  EXPECT_EQ(nested->count(), 2u);
+  auto* dict = dynamic_cast<engine::Dictionary*>(root->objectAtIndex(18));
+  ASSERT_NE(dict, nullptr);
+  auto* inner = dynamic_cast<engine::Dictionary*>(dict->objectForKey("inner"));
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(dynamic_cast<engine::String*>(inner->objectForKey("deep"))->getString(), "yes");
+
+  const Bytes broken = readFile(std::string(DORVA_BPLIST_DIR) + "/data_object.bplist");
+  EXPECT_EQ(objectFromBinaryPlist(broken.data(), broken.size()), nullptr);
+  engine::AutoreleasePool::sharedPool()->drain();
+}
+
+TEST(BinaryPlist, EngineDictionaryKeysAreTheKeyTexts) {
+  const Bytes data = readFile(std::string(DORVA_BPLIST_DIR) + "/mixed_dict.bplist");
+  auto* root = dynamic_cast<engine::Dictionary*>(objectFromBinaryPlist(data.data(), data.size()));
+  ASSERT_NE(root, nullptr);
+  std::string seen;
+  for (const auto& [key, value] : *root) seen += key + "=" + dynamic_cast<engine::String*>(value)->getString() + ";";
+  EXPECT_EQ(seen, "count=5;name=曹操 Cao Cao;on=true;ratio=1.500000;");
+  engine::AutoreleasePool::sharedPool()->drain();
 }
