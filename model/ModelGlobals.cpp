@@ -8,3 +8,4 @@ dorva_model::WarTheatre warTheatre;
 dorva_model::ArenaTheatre arenaTheatre;
 dorva_model::WorldCampaign worldCampaign;
 int currentUser = 0;
+bool isFirstPay = false;

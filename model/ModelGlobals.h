@@ -13,3 +13,5 @@ extern dorva_model::ArenaTheatre arenaTheatre;  // the arena
 extern dorva_model::WorldCampaign worldCampaign;
 // Id of the player whose city is shown: the own user's id in the own city.
 extern int currentUser;
+// Set from the user-information reply and by the shell's payment report.
+extern bool isFirstPay;
