@@ -1,0 +1,82 @@
+package org.dorva.shell;
+
+import java.awt.Color;
+import java.awt.Font;
+import java.awt.FontMetrics;
+import java.awt.Graphics2D;
+import java.awt.RenderingHints;
+import java.awt.image.BufferedImage;
+import java.awt.image.DataBufferInt;
+
+// A text drawn with java.awt into RGBA pixels, alpha premultiplied, rows top to bottom, as the
+// engine's bitmap buffer takes them. White text; with the outline flag, a one-pixel outline in
+// the given RGB colour. A zero width or height takes the text's own extent.
+public final class TextBitmap {
+  private static final int ALIGN_LEFT = 0x31;
+  private static final int ALIGN_RIGHT = 0x32;
+
+  public final int width;
+  public final int height;
+  public final byte[] pixels;
+
+  private TextBitmap(int width, int height, byte[] pixels) {
+    this.width = width;
+    this.height = height;
+    this.pixels = pixels;
+  }
+
+  public static TextBitmap render(String text, String fontName, int fontSize, int alignment, int width,
+      int height, boolean outline, int outlineColor) {
+    String[] lines = (text == null ? "" : text).split("\n", -1);
+    Font font = new Font(fontName == null || fontName.isEmpty() ? Font.SANS_SERIF : fontName, Font.PLAIN,
+        Math.max(1, fontSize));
+
+    // measure the text on a scratch image
+    BufferedImage scratch = new BufferedImage(1, 1, BufferedImage.TYPE_INT_ARGB_PRE);
+    Graphics2D measure = scratch.createGraphics();
+    FontMetrics metrics = measure.getFontMetrics(font);
+    measure.dispose();
+    int textWidth = 0;
+    for (String line : lines) textWidth = Math.max(textWidth, metrics.stringWidth(line));
+    int textHeight = lines.length * metrics.getHeight();
+    int w = width > 0 ? width : textWidth;
+    int h = height > 0 ? height : textHeight;
+    if (w <= 0 || h <= 0) return new TextBitmap(0, 0, new byte[0]);
+
+    // draw each line, placed by the alignment, the block centred vertically
+    BufferedImage image = new BufferedImage(w, h, BufferedImage.TYPE_INT_ARGB_PRE);
+    Graphics2D g = image.createGraphics();
+    g.setRenderingHint(RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
+    g.setFont(font);
+    int top = (h - textHeight) / 2 + metrics.getAscent();
+    Color outlineInk = new Color(outlineColor & 0xFFFFFF);
+    for (int i = 0; i < lines.length; i++) {
+      int lineWidth = metrics.stringWidth(lines[i]);
+      int x = alignment == ALIGN_LEFT ? 0 : alignment == ALIGN_RIGHT ? w - lineWidth : (w - lineWidth) / 2;
+      int y = top + i * metrics.getHeight();
+      if (outline) {
+        g.setColor(outlineInk);
+        for (int dx = -1; dx <= 1; dx++) {
+          for (int dy = -1; dy <= 1; dy++) {
+            if (dx != 0 || dy != 0) g.drawString(lines[i], x + dx, y + dy);
+          }
+        }
+      }
+      g.setColor(Color.WHITE);
+      g.drawString(lines[i], x, y);
+    }
+    g.dispose();
+
+    // premultiplied ARGB ints to RGBA bytes
+    int[] argb = ((DataBufferInt) image.getRaster().getDataBuffer()).getData();
+    byte[] rgba = new byte[w * h * 4];
+    for (int i = 0; i < argb.length; i++) {
+      int p = argb[i];
+      rgba[i * 4] = (byte) (p >> 16);
+      rgba[i * 4 + 1] = (byte) (p >> 8);
+      rgba[i * 4 + 2] = (byte) p;
+      rgba[i * 4 + 3] = (byte) (p >>> 24);
+    }
+    return new TextBitmap(w, h, rgba);
+  }
+}

@@ -1,0 +1,84 @@
+// The shell's queries give what the test told them, and their defaults otherwise.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/shell/ShellTestSupport.h"
+
+namespace {
+
+using shell_test::callQuery;
+using shell_test::intArg;
+using shell_test::kMainActivity;
+
+class ShellAnswerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env = shell_host::startJvm();
+    ASSERT_NE(env, nullptr);
+    ASSERT_EQ(env->PushLocalFrame(32), JNI_OK);
+    shell_host::clearAnswers();
+    shell_host::clearRecordedCalls();
+  }
+
+  void TearDown() override {
+    if (env != nullptr) env->PopLocalFrame(nullptr);
+  }
+
+  JNIEnv* env = nullptr;
+};
+
+struct QueryCase {
+  const char* method;
+  const char* signature;
+  std::vector<jvalue> args;
+  const char* unset;  // the default
+  const char* answer;
+};
+
+TEST_F(ShellAnswerTest, QueriesGiveTheirDefaultUntilAnAnswerIsSet) {
+  const QueryCase cases[] = {
+      {"ishigh_Screen", "()Z", {}, "false", "true"},
+      {"isClosedMenu", "()Z", {}, "false", "true"},
+      {"isNewGuide", "()Z", {}, "false", "true"},
+      {"getSCKARDPath", "()I", {}, "48", "32"},
+      {"getheader", "()Ljava/lang/String;", {}, "null", "imei:860001;model:x1"},
+      {"getOfficerName", "(II)Ljava/lang/String;", {intArg(1001), intArg(0)}, "null", "关羽"},
+      {"currentChannel", "()Ljava/lang/String;", {}, "null", ""},
+  };
+  for (const QueryCase& c : cases) {
+    SCOPED_TRACE(c.method);
+    EXPECT_EQ(callQuery(env, kMainActivity, c.method, c.signature, c.args), c.unset);
+    shell_host::setAnswer(c.method, c.answer);
+    EXPECT_EQ(callQuery(env, kMainActivity, c.method, c.signature, c.args), c.answer);
+  }
+
+  shell_host::clearAnswers();
+  for (const QueryCase& c : cases) {
+    EXPECT_EQ(callQuery(env, kMainActivity, c.method, c.signature, c.args), c.unset) << c.method;
+  }
+}
+
+TEST_F(ShellAnswerTest, QueriesAreRecordedLikeEveryOtherCall) {
+  callQuery(env, kMainActivity, "getOfficerName", "(II)Ljava/lang/String;", {intArg(1001), intArg(2)});
+  const auto calls = shell_host::recordedCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].method, "getOfficerName");
+  EXPECT_EQ(calls[0].args, "1001, 2");
+}
+
+TEST_F(ShellAnswerTest, AnAnswerNoQueryCanGiveIsRefused) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"showEffect", "true"},       // answers nothing
+      {"noSuchMethod", "1"},        // not in the shell
+      {"getSCKARDPath", "forty"},   // not an integer
+      {"isNewGuide", "yes"},        // not a boolean
+  };
+  for (const auto& [method, value] : refused) {
+    EXPECT_THROW(shell_host::setAnswer(method, value), std::invalid_argument) << method << " " << value;
+  }
+  EXPECT_EQ(callQuery(env, kMainActivity, "getSCKARDPath", "()I"), "48");
+  EXPECT_EQ(callQuery(env, kMainActivity, "isNewGuide", "()Z"), "false");
+}
+
+}  // namespace
