@@ -1,0 +1,40 @@
+// What the steps of a dorva-sim run share. The run is single-threaded: every
+// step runs on the main thread, which is also the core's rendering thread.
+#pragma once
+
+#include <jni.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/server/FakeGameServer.h"
+
+namespace sim {
+
+struct SimOptions {
+  std::string outPath = "dorva-sim.png";
+  // Empty: the embedded fake server. Otherwise the base URL of a running server.
+  std::string serverUrl;
+};
+
+struct SimContext {
+  explicit SimContext(SimOptions o) : options(std::move(o)) {
+    for (size_t alpha = 3; alpha < frame.size(); alpha += 4) frame[alpha] = 255;
+  }
+
+  const SimOptions options;
+  // The embedded server; null when the run talks to another one.
+  std::unique_ptr<server_host::FakeGameServer> server;
+  // The game server's base URL, as a platform login hands it to the core.
+  std::string baseUrl;
+  JNIEnv* env = nullptr;
+  // The frame the screenshot is taken of: RGBA, top row first, opaque black
+  // until something draws.
+  int frameWidth = 960;
+  int frameHeight = 540;
+  std::vector<uint8_t> frame = std::vector<uint8_t>(static_cast<size_t>(frameWidth) * frameHeight * 4, 0);
+};
+
+}  // namespace sim
