@@ -46,7 +46,13 @@ CallFuncN* CallFuncN::create(Object* target, NodeSelector selector) {
 
 CallFuncN* CallFuncN::copy() const { return create(m_callTarget, m_selector); }
 
-void CallFuncN::update(float) { (m_callTarget->*m_selector)(m_target); }
+// Target and selector go through locals: GCC 12 under the sanitizers
+// otherwise reports a member call through them as uninitialised (-Werror).
+void CallFuncN::update(float) {
+  Object* target = m_callTarget;
+  NodeSelector selector = m_selector;
+  (target->*selector)(m_target);
+}
 
 CallFuncND* CallFuncND::create(Object* target, NodeDataSelector selector, void* data) {
   CallFuncND* action = new CallFuncND();
@@ -62,6 +68,10 @@ CallFuncND* CallFuncND::create(Object* target, NodeDataSelector selector, void* 
 
 CallFuncND* CallFuncND::copy() const { return create(m_callTarget, m_selector, m_data); }
 
-void CallFuncND::update(float) { (m_callTarget->*m_selector)(m_target, m_data); }
+void CallFuncND::update(float) {
+  Object* target = m_callTarget;
+  NodeDataSelector selector = m_selector;
+  (target->*selector)(m_target, m_data);
+}
 
 }  // namespace engine

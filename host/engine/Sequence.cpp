@@ -2,6 +2,8 @@
 
 #include <android/log.h>
 
+#include <cstdarg>
+
 namespace engine {
 
 Sequence* Sequence::create(FiniteTimeAction* first, ...) {

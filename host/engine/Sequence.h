@@ -3,8 +3,6 @@
 // running then. A longer list is a chain of pairs.
 #pragma once
 
-#include <cstdarg>
-
 #include "host/engine/IntervalAction.h"
 
 namespace engine {

@@ -2,8 +2,6 @@
 // Each action is stopped when its own time is over.
 #pragma once
 
-#include <cstdarg>
-
 #include "host/engine/IntervalAction.h"
 
 namespace engine {
