@@ -1,6 +1,6 @@
-// The shell's questions about the shown and the own player. The records
-// belong to the rendering thread; a question from another thread waits for
-// the answer from there.
+// The shell's questions about the shown and the own player, and its payment
+// report. The records belong to the rendering thread; a question from another
+// thread waits for the answer from there.
 #include <android/log.h>
 #include <jni.h>
 
@@ -34,6 +34,12 @@ JNIEXPORT jint JNICALL Java_com_talmek_network_NetWork_getUserIdNative(JNIEnv*, 
 JNIEXPORT jstring JNICALL Java_org_dorva_engine_EngineBitmap_getPlatformIdNative(JNIEnv* env, jclass) {
   const std::string platformId = DVRenderThread::call<std::string>([] { return person.mutable_user()->platformid(); });
   return dorva_bridge::newJavaString(env, platformId.c_str());
+}
+
+// The diamond shop reports a payment.
+JNIEXPORT void JNICALL Java_com_talmek_dorva_panel_BuydiamondActivity_SetPayed(JNIEnv*, jclass, jboolean payed) {
+  const bool value = payed == JNI_TRUE;
+  DVRenderThread::run([value] { isFirstPay = value; });
 }
 
 }  // extern "C"

@@ -139,6 +139,15 @@ TEST_F(ModelNativesTest, ThePlatformIdOfTheVisitedPlayerCreatesAnEmptyUser) {
   EXPECT_EQ(platformId(), "p-9");
 }
 
+TEST_F(ModelNativesTest, TheShopsPaymentReportSetsTheFirstPayFlag) {
+  for (bool payed : {true, false}) {
+    jvalue flag{};
+    flag.z = payed ? JNI_TRUE : JNI_FALSE;
+    callStatic(env, "com/talmek/dorva/panel/BuydiamondActivity", "SetPayed", "(Z)V", {flag});
+    EXPECT_EQ(isFirstPay, payed);
+  }
+}
+
 // The shell's thread waits for the rendering thread to read the record.
 TEST_F(ModelNativesTest, AReadFromAnotherThreadIsAnsweredByTheRenderingThread) {
   fillAccount();
