@@ -18,7 +18,7 @@
 #include "platform/requests/HeaderLines.h"
 
 extern "C" JNIEXPORT jstring JNICALL Java_com_talmek_dorva_apis_AbstractDataProvider_PostRequest(
-    JNIEnv* env, jobject, jstring url, jstring body, jstring headers, jint tag) {
+    JNIEnv* env, jclass, jstring url, jstring body, jstring headers, jint tag) {
   const std::string urlText = dorva_bridge::javaStringToUtf8(env, url);
   const std::string bodyText = dorva_bridge::javaStringToUtf8(env, body);
   const std::string headerText = dorva_bridge::javaStringToUtf8(env, headers);
