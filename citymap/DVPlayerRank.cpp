@@ -1,0 +1,67 @@
+#include "citymap/DVPlayerRank.h"
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+
+#include "model/ModelGlobals.h"
+#include "platform/bridge/DVShellCalls.h"
+
+int level = -1;
+
+namespace {
+
+// Total fame at which ranks 1 to 29 rise to the next rank.
+constexpr int kRiseFame[] = {
+    100,    260,    690,    1640,   3350,   6080,   10110,   15710,   23190,   32850,
+    45050,  60050,  78250,  99950,  125550, 155450, 190050,  229650,  274750,  325850,
+    383250, 461050, 565350, 699950, 868750, 1075850, 1325650, 1622850, 1972150,
+};
+constexpr int kHighestRisingRank = static_cast<int>(std::size(kRiseFame));
+
+// calExpr(rank - 1) without forming rank - 1 for the lowest int.
+int previousRiseFame(int rank) { return rank <= 1 ? 0 : calExpr(rank - 1); }
+
+int heldToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
+dorva_model::User_UserProperty& ownProperties() { return *userInfo.mutable_user()->mutable_userproperty(); }
+
+}  // namespace
+
+int calExpr(int rank) {
+  if (rank <= 0) return 0;
+  return kRiseFame[std::min(rank, kHighestRisingRank) - 1];
+}
+
+int getUserNeedExpr(int rank) { return calExpr(rank) - previousRiseFame(rank); }
+
+int getUserCurrExpr(int rank, int fame) { return heldToInt(static_cast<long long>(fame) - previousRiseFame(rank)); }
+
+void setUserFame(int fame) {
+  dorva_model::User_UserProperty& properties = ownProperties();
+  properties.set_fame(fame);
+
+  const int rank = properties.rank();
+  if (rank > kHighestRisingRank || fame < calExpr(rank)) return;
+  properties.set_rank(rank + 1);
+
+  if (rank == 1) {
+    showLevelUpJNI(1);
+    level = 2;
+  }
+  // A rise from any other rank is to reload the shown city through the
+  // request centre's visit(currentUser), whose reply announces the new rank;
+  // the request centre is not in the library yet.
+}
+
+void addUserFame(int amount) { setUserFame(heldToInt(static_cast<long long>(ownProperties().fame()) + amount)); }
+
+void announceRank(int rank) {
+  if (level == -1) {
+    level = rank;
+    return;
+  }
+  if (rank == level) return;
+  level = rank;
+  if (rank > 2) showLevelUpJNI(1);
+}
