@@ -24,7 +24,7 @@ inline constexpr char kLogTag[] = "modelparser";
 const json_object* asObject(const void* json);
 // The value under key; null when absent or when object is not an object.
 const json_object* member(const json_object* object, const char* key);
-// The value under key when it is an object (or an array); anything else is null.
+// The value under key when it is an object, or an array; anything else is null.
 const json_object* objectMember(const json_object* object, const char* key);
 const json_object* arrayMember(const json_object* object, const char* key);
 

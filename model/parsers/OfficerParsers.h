@@ -1,5 +1,5 @@
-// Parsers of an officer with its star rank and skill enhancement, of a piece
-// of equipment and of an item count. The contract of UserParsers.h holds.
+// Parsers of an officer with its star rank and skill enhancement, of an
+// equipment record and of an item count. The contract of UserParsers.h holds.
 #pragma once
 
 #include "model/dorvamodel.pb.h"
