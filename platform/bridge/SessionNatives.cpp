@@ -1,0 +1,42 @@
+// The shell's logout and cache purge. Both touch the scene and the caches,
+// so their work runs on the rendering thread.
+#include <android/log.h>
+#include <jni.h>
+
+#include "battle/DVBattleGlobals.h"
+#include "citymap/DVPlayerRank.h"
+#include "citymap/DVRootLayer.h"
+#include "host/engine/Director.h"
+#include "platform/bridge/DVRenderThread.h"
+#include "platform/requests/CommonReplyHandling.h"
+#include "platform/services/DVPlistFileCache.h"
+
+namespace {
+
+// The map, the panel and their pointers stay for the next login; everything
+// else that belonged to the player is dropped or reset.
+void logOut() {
+  __android_log_print(ANDROID_LOG_DEBUG, "main", "logout");
+  isHasZhuanpan = false;
+  level = -1;
+  battleLayer = nullptr;
+  battleFieldLayer = nullptr;
+  battleInfoLayer = nullptr;
+  engine::Director::sharedDirector()->purgeCachedData();
+  DVRootLayer::logout();
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_logoutNative(JNIEnv*, jclass) { DVRenderThread::run(logOut); }
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_purgeCacheNative(JNIEnv*, jclass) {
+  DVRenderThread::run([] {
+    DVPlistFileCache::purgeSharedPlistFileCache();
+    engine::Director::sharedDirector()->purgeCachedData();
+  });
+}
+
+}  // extern "C"
