@@ -36,6 +36,10 @@ struct DVTileRange {
 
 class DVMapLayer : public engine::Layer {
  public:
+  // The tiles taken off the map wait in the pool, which keeps the latest few
+  // screens' worth and lets older ones go.
+  static constexpr unsigned kTilePoolCapacity = 24;
+
   static DVMapLayer* node();
   DVMapLayer() = default;
   ~DVMapLayer() override;
@@ -77,8 +81,9 @@ class DVMapLayer : public engine::Layer {
   engine::Array* buildingSprites() const { return buildingSprites_; }
 
  private:
-  // Takes a tile off the map into the pool, which keeps at most a screenful.
+  // Takes a tile off the map into the pool.
   void poolTile(engine::Sprite* tile);
+  bool hasTileAt(const engine::Point& position) const;
   static void loadBuildingInfo();
 
   engine::Size winSize_;
