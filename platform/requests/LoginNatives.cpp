@@ -1,0 +1,81 @@
+// The shell's login natives (com/talmek/dorva/dorva) and its country choice
+// (com/talmek/dorva/SelectCountry.startGame).
+//
+// Threads: the shell calls them on its own threads. Each copies its Java
+// strings at once and hands the login to the rendering thread, where the
+// request centre and the home screen live. The texts are never logged.
+#include <jni.h>
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "citymap/DVRootLayer.h"
+#include "platform/bridge/DVRenderThread.h"
+#include "platform/bridge/JavaText.h"
+#include "platform/requests/DVRequestCenter.h"
+
+namespace {
+
+template <typename Login, typename... JavaTexts>
+void handOverLogin(JNIEnv* env, Login login, JavaTexts... texts) {
+  auto copies = std::make_tuple(dorva_bridge::javaStringToUtf8(env, texts)...);
+  DVRenderThread::run([login, copies = std::move(copies)] {
+    std::apply([login](const auto&... text) { (DVRequestCenter::sharedRequestCenter()->*login)(text...); }, copies);
+  });
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_didLogin(JNIEnv* env, jclass, jstring uid, jstring token,
+                                                            jstring baseUrl) {
+  handOverLogin(env, &DVRequestCenter::didLogin, uid, token, baseUrl);
+}
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_didLoginByTamsi(JNIEnv* env, jclass, jstring a, jstring b,
+                                                                   jstring c) {
+  handOverLogin(env, &DVRequestCenter::didLoginByTamsi, a, b, c);
+}
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_didYothLogin(JNIEnv* env, jclass, jstring a, jstring b,
+                                                                jstring c) {
+  handOverLogin(env, &DVRequestCenter::didYothLogin, a, b, c);
+}
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_didLoginforHK(JNIEnv* env, jclass, jstring a, jstring b,
+                                                                 jstring c) {
+  handOverLogin(env, &DVRequestCenter::didLoginforHK, a, b, c);
+}
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_didLoginOfSundra(JNIEnv* env, jclass, jstring a, jstring b,
+                                                                    jstring c) {
+  handOverLogin(env, &DVRequestCenter::didLoginOfSundra, a, b, c);
+}
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_didLoginOfVek(JNIEnv* env, jclass, jstring a, jstring b,
+                                                                 jstring c) {
+  handOverLogin(env, &DVRequestCenter::didLoginOfVek, a, b, c);
+}
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_didRiloLogin(JNIEnv* env, jclass, jstring a, jstring b) {
+  handOverLogin(env, &DVRequestCenter::didRiloLogin, a, b);
+}
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_didHarvoLogin(JNIEnv* env, jclass, jstring a, jstring b,
+                                                                 jstring c, jstring d) {
+  handOverLogin(env, &DVRequestCenter::didHarvoLogin, a, b, c, d);
+}
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_didLoginOfPk(JNIEnv* env, jclass, jstring a, jstring b,
+                                                                jstring c, jstring d) {
+  handOverLogin(env, &DVRequestCenter::didLoginOfPk, a, b, c, d);
+}
+
+// A new player has chosen a country: the home screen is built now.
+JNIEXPORT void JNICALL Java_com_talmek_dorva_SelectCountry_startGame(JNIEnv*, jclass) {
+  DVRenderThread::run([] { DVRootLayer::refreshGame(); });
+}
+
+}  // extern "C"
