@@ -1,0 +1,120 @@
+// dorva-fuzz-seeds <out> <user-information reply> <seed folder>
+// Writes the generated part of every target's seed corpus into <out>/<target>/:
+// records as the byte form writes them (filled by the parsers from the seed
+// replies), the small archive and patches to it made by the archive's own
+// writer, and an index of the small archive's names.
+#include <json-c/json.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "fuzz/FuzzSupport.h"
+#include "model/ByteForm.h"
+#include "model/parsers/PersonParser.h"
+#include "model/parsers/TheatreParsers.h"
+#include "model/parsers/UserInfoParser.h"
+#include "platform/archive/ArchiveSettings.h"
+#include "platform/archive/DVArcFile.h"
+
+namespace fs = std::filesystem;
+using dorva_fuzz::Bytes;
+
+namespace {
+
+bool fail(const std::string& what) {
+  std::fprintf(stderr, "dorva-fuzz-seeds: %s\n", what.c_str());
+  return false;
+}
+
+template <class Record>
+bool writeRecordSeed(const fs::path& reply, void (*parse)(Record*, const void*), const fs::path& out) {
+  const Bytes text = dorva_fuzz::readBytes(reply.string());
+  if (text.empty()) return fail("cannot read " + reply.string());
+  json_object* json = dorva_fuzz::parseReply(text.data(), text.size());
+  Record record;
+  parse(&record, json);
+  json_object_put(json);
+  const std::vector<uint8_t> bytes = dorva_model::recordToBytes(record, "fuzzseeds");
+  return dorva_fuzz::writeBytes(out.string(), bytes.data(), bytes.size()) || fail("cannot write " + out.string());
+}
+
+// A patch from 1.1 made by DVArcFile::createPatchFile from a list file, with
+// the listed files written below `work` first.
+bool writePatchSeed(const fs::path& archive, const fs::path& work, const std::string& to,
+                    const std::vector<dorva_fuzz::Resource>& files, const fs::path& outDir) {
+  fs::create_directories(work);
+  std::string list = "1.1\n" + to + "\n48\n10\n" + std::to_string(files.size()) + "\n";
+  for (const auto& file : files) {
+    fs::create_directories((work / file.name).parent_path());
+    if (!dorva_fuzz::writeBytes((work / file.name).string(), file.bytes)) return fail("cannot write a patch file");
+    list += std::string(file.name) + "\n";
+  }
+  if (!dorva_fuzz::writeBytes((work / "list.txt").string(), Bytes(list.begin(), list.end()))) {
+    return fail("cannot write the list file");
+  }
+  const fs::path here = fs::current_path();
+  fs::current_path(work);
+  DVArcFile arc;
+  arc.setArcFilePath(archive.string());
+  const bool made = arc.LoadArchiveFile() == 1 && arc.createPatchFile("list.txt", outDir.string() + "/") == 1;
+  fs::current_path(here);
+  fs::remove_all(work);
+  return made || fail("cannot make the patch to " + to);
+}
+
+// One index record "name,offset,size": each byte XORed with the key, counted from the record's start.
+void appendIndexRecord(Bytes& index, const std::string& text) {
+  const std::string key = dorva_archive::dvseckey();
+  for (size_t i = 0; i < text.size(); ++i) {
+    index.push_back(static_cast<unsigned char>(text[i] ^ key[i % dorva_archive::kIndexKeyLength]));
+  }
+  for (unsigned char end : {0xFF, 0x00, 0x00, 0x01}) index.push_back(end);
+}
+
+bool writeIndexSeed(const fs::path& out) {
+  Bytes index;
+  size_t offset = 0;
+  for (const auto& resource : dorva_fuzz::smallArchiveResources()) {
+    appendIndexRecord(index, std::string(resource.name) + "," + std::to_string(offset) + "," +
+                                 std::to_string(resource.bytes.size()));
+    offset += resource.bytes.size();
+  }
+  appendIndexRecord(index, "outside.png," + std::to_string(dorva_fuzz::kIndexDataBytes - 8) + ",64");
+  return dorva_fuzz::writeBytes(out.string(), index) || fail("cannot write " + out.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: dorva-fuzz-seeds <out> <user-information reply> <seed folder>\n");
+    return 2;
+  }
+  dorva_fuzz::startFuzzTarget();
+  const fs::path out = fs::absolute(argv[1]);
+  const fs::path userInfo = fs::absolute(argv[2]);
+  const fs::path seeds = fs::absolute(argv[3]);
+  for (const char* target : {"user_info_reply", "model_bytes", "archive", "patch", "index"}) {
+    fs::remove_all(out / target);
+    fs::create_directories(out / target);
+  }
+
+  std::error_code copied;
+  fs::copy_file(userInfo, out / "user_info_reply" / userInfo.filename(), copied);
+  bool ok = !copied || fail("cannot copy " + userInfo.string());
+  ok = writeRecordSeed(userInfo, dorva_model::parseUserInfo, out / "model_bytes" / "user_info.bin") && ok;
+  ok = writeRecordSeed(seeds / "visited_player_reply" / "person.json", dorva_model::parsePerson,
+                       out / "model_bytes" / "person.bin") && ok;
+  ok = writeRecordSeed(seeds / "theatre_replies" / "war_theatre.json", dorva_model::parseWarTheatre,
+                       out / "model_bytes" / "war_theatre.bin") && ok;
+
+  const fs::path archive = out / "archive" / "small.pak";
+  ok = (dorva_fuzz::writeSmallArchive(archive.string()) || fail("cannot write the small archive")) && ok;
+  const fs::path work = dorva_fuzz::scratchPath("patch-sources");
+  ok = writePatchSeed(archive, work, "1.2",
+                      {{"images/a.png", Bytes(40, 0x11)}, {"new/added.plist", Bytes(12, 0x22)}}, out / "patch") && ok;
+  ok = writePatchSeed(archive, work, "1.3", {}, out / "patch") && ok;
+  ok = writeIndexSeed(out / "index" / "small.idx") && ok;
+  return ok ? 0 : 1;
+}
