@@ -26,4 +26,28 @@ JNIEnv* JniHelper::getEnv() {
   return env;
 }
 
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature) {
+  info = JniMethodInfo();
+  JNIEnv* env = getEnv();
+  if (!env) return false;
+  jclass found = env->FindClass(className);
+  if (!found) {
+    env->ExceptionClear();
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "Failed to find class %s", className);
+    return false;
+  }
+  jmethodID method = env->GetStaticMethodID(found, methodName, signature);
+  if (!method) {
+    env->ExceptionClear();
+    env->DeleteLocalRef(found);
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "Failed to find static method id of %s", methodName);
+    return false;
+  }
+  info.env = env;
+  info.classID = found;
+  info.methodID = method;
+  return true;
+}
+
 }  // namespace android_host

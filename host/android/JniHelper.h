@@ -6,6 +6,14 @@
 
 namespace android_host {
 
+// A static method of a Java class, found for one call from native code. The
+// class is a local reference of env that the caller deletes.
+struct JniMethodInfo {
+  JNIEnv* env = nullptr;
+  jclass classID = nullptr;
+  jmethodID methodID = nullptr;
+};
+
 class JniHelper {
  public:
   static void setJavaVM(JavaVM* vm);
@@ -13,6 +21,11 @@ class JniHelper {
   // The calling thread's environment (GetEnv at 1.4), attaching the thread
   // when it has none; null without a VM or when attaching fails.
   static JNIEnv* getEnv();
+  // The static method of the class (slashes, as "org/dorva/engine/EngineBitmap")
+  // on the calling thread; false, logged and with no exception pending, when
+  // there is no VM or the class or method is missing.
+  static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                  const char* signature);
 };
 
 }  // namespace android_host

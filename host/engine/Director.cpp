@@ -1,12 +1,15 @@
 #include "host/engine/Director.h"
 
+#include <GLES/gl.h>
 #include <android/log.h>
 
 #include "host/engine/ActionManager.h"
 #include "host/engine/AutoreleasePool.h"
+#include "host/engine/GLState.h"
 #include "host/engine/GLView.h"
 #include "host/engine/Scene.h"
 #include "host/engine/Scheduler.h"
+#include "host/engine/TextureCache.h"
 #include "host/engine/TouchDispatcher.h"
 
 namespace engine {
@@ -124,12 +127,19 @@ void Director::step(float dt) {
     ActionManager::sharedManager()->tick(dt);
   }
   if (m_nextScene) setNextScene();
-  if (m_glView && m_glView->isContextCurrent() && m_runningScene) {
-    m_runningScene->visit();
-    m_glView->swapBuffers();
-  }
+  if (m_glView && m_glView->isContextCurrent()) drawScene();
   AutoreleasePool::sharedPool()->drain();
   ++m_totalFrames;
+}
+
+void Director::drawScene() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (m_runningScene) {
+    GLState::beginFrame();
+    m_runningScene->visit();
+    GLState::endFrame();
+  }
+  m_glView->swapBuffers();
 }
 
 void Director::mainLoop() {
@@ -156,12 +166,50 @@ void Director::setOpenGLView(GLView* view) {
   if (view) {
     const Size& frame = view->getFrameSize();
     m_winSize = Size(frame.width / m_contentScaleFactor, frame.height / m_contentScaleFactor);
+    setGLDefaultValues();
+  }
+}
+
+void Director::setGLDefaultValues() {
+  if (!m_glView || !m_glView->isContextCurrent()) return;
+  glClearColor(0, 0, 0, 1);
+  setDepthTest(m_isDepthTestOn);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_TEXTURE_2D);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  applyProjection();
+}
+
+void Director::applyProjection() {
+  if (!m_glView || !m_glView->isContextCurrent()) return;
+  const Size pixels = getWinSizeInPixels();
+  glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrthof(0, pixels.width, 0, pixels.height, -1024, 1024);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+void Director::setDepthTest(bool on) {
+  m_isDepthTestOn = on;
+  if (!m_glView || !m_glView->isContextCurrent()) return;
+  if (on) {
+    glEnable(GL_DEPTH_TEST);
+  } else {
+    glDisable(GL_DEPTH_TEST);
   }
 }
 
 Size Director::getWinSizeInPixels() const { return m_winSize * m_contentScaleFactor; }
 
-void Director::setWinSize(const Size& size) { m_winSize = size; }
+void Director::setWinSize(const Size& size) {
+  m_winSize = size;
+  applyProjection();
+}
 
 void Director::setContentScaleFactor(float factor) {
   if (factor <= 0 || factor == m_contentScaleFactor) return;
@@ -171,9 +219,6 @@ void Director::setContentScaleFactor(float factor) {
 
 Point Director::convertToGL(const Point& viewPoint) const { return Point(viewPoint.x, m_winSize.height - viewPoint.y); }
 
-void Director::purgeCachedData() {
-  // Textures are the only data dropped here; until the texture cache exists
-  // there is nothing to drop.
-}
+void Director::purgeCachedData() { TextureCache::sharedTextureCache()->removeUnusedTextures(); }
 
 }  // namespace engine

@@ -11,6 +11,13 @@
 // view has a current context, then the autorelease pool is drained. While
 // paused, timers and actions stand still; the rest of the frame runs.
 //
+// Drawing: the frame is cleared to opaque black and the running scene is
+// visited in window pixels (an orthographic projection of the window, origin
+// bottom left). Between nodes GL is in the default state that
+// setGLDefaultValues sets: 2D texturing on, the vertex, colour and
+// texture-coordinate arrays on, blending on for premultiplied alpha (one,
+// one minus source alpha), depth test as set (off by default).
+//
 // Rendering thread only.
 #pragma once
 
@@ -53,8 +60,12 @@ class Director {
   unsigned getTotalFrames() const { return m_totalFrames; }
 
   // --- Window ---
-  // The view is not owned. Setting one takes the window size from its frame.
+  // The view is not owned. Setting one takes the window size from its frame
+  // and sets the GL defaults when its context is current.
   void setOpenGLView(GLView* view);
+  // The drawing defaults above, again (after the context was re-created);
+  // nothing without a current context.
+  void setGLDefaultValues();
   GLView* getOpenGLView() const { return m_glView; }
   // In points.
   const Size& getWinSize() const { return m_winSize; }
@@ -64,7 +75,7 @@ class Director {
   void setContentScaleFactor(float factor);
   // View coordinates (y down) to scene coordinates (y up).
   Point convertToGL(const Point& viewPoint) const;
-  void setDepthTest(bool on) { m_isDepthTestOn = on; }
+  void setDepthTest(bool on);
   bool isDepthTestOn() const { return m_isDepthTestOn; }
   void setDeviceOrientation(int orientation) { m_deviceOrientation = orientation; }
   int getDeviceOrientation() const { return m_deviceOrientation; }
@@ -75,6 +86,8 @@ class Director {
  private:
   void setNextScene();
   void purge();
+  void drawScene();
+  void applyProjection();
 
   Scene* m_runningScene = nullptr;  // retained
   Scene* m_nextScene = nullptr;     // held by the stack

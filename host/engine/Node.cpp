@@ -8,6 +8,7 @@
 #include "host/engine/Action.h"
 #include "host/engine/ActionManager.h"
 #include "host/engine/Director.h"
+#include "host/engine/GLState.h"
 #include "host/engine/Touch.h"
 
 namespace engine {
@@ -142,10 +143,14 @@ void Node::draw() {}
 
 void Node::visit() {
   if (!m_isVisible) return;
+  // while a frame is drawn, the node's own coordinates are GL's
+  const bool drawing = GLState::isDrawing();
+  if (drawing) GLState::pushTransform(nodeToParentTransform());
   std::size_t i = 0;
   for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit();
   draw();
   for (; i < m_children.size(); ++i) m_children[i]->visit();
+  if (drawing) GLState::popTransform();
 }
 
 // --- Properties ---

@@ -65,7 +65,8 @@ class Node : public Object {
 
   // --- Drawing ---
   virtual void draw();
-  // Children with negative z, then this node, then the other children.
+  // Children with negative z, then this node, then the other children; while
+  // the director draws a frame, each in its own coordinates (GLState).
   virtual void visit();
 
   // --- Properties ---
