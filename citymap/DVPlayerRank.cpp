@@ -6,6 +6,7 @@
 
 #include "model/ModelGlobals.h"
 #include "platform/bridge/DVShellCalls.h"
+#include "platform/requests/DVRequestCenter.h"
 
 int level = -1;
 
@@ -48,10 +49,10 @@ void setUserFame(int fame) {
   if (rank == 1) {
     showLevelUpJNI(1);
     level = 2;
+    return;
   }
-  // A rise from any other rank is to reload the shown city through the
-  // request centre's visit(currentUser), whose reply announces the new rank;
-  // the request centre is not in the library yet.
+  // Any other rise: the reply to reloading the shown city announces it.
+  DVRequestCenter::sharedRequestCenter()->visit(currentUser);
 }
 
 void addUserFame(int amount) { setUserFame(heldToInt(static_cast<long long>(ownProperties().fame()) + amount)); }

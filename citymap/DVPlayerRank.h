@@ -24,7 +24,9 @@ int getUserCurrExpr(int rank, int fame);
 
 // Sets the own fame and, once it reaches the rank's threshold, raises the rank
 // by one step (however far the fame passed). A rise from rank 1 shows the
-// shell's level-up notice at once and sets level to 2.
+// shell's level-up notice at once and sets level to 2; any other rise reloads
+// the shown city (DVRequestCenter::visit(currentUser)), whose reply announces
+// the new rank.
 void setUserFame(int fame);
 // setUserFame with the current fame plus amount (held to the int range).
 void addUserFame(int amount);

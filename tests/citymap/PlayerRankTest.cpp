@@ -1,48 +1,38 @@
-// Rank and fame: the fame table, fame earned locally and the level-up notice,
-// seen by the stand-in shell in a real JVM.
+// Rank and fame: the fame table, fame earned locally and the level-up notice.
+// The shell is the stand-in in a real JVM; the reload after a rise goes to the
+// fake game server on loopback and its reply comes back through the network.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <vector>
 
 #include "citymap/DVPlayerRank.h"
-#include "host/android/JniHelper.h"
-#include "host/shell/JvmHost.h"
 #include "model/ModelGlobals.h"
+#include "tests/net/NetTestSupport.h"
+#include "tests/requests/RequestCenterFixture.h"
 
 namespace {
 
-int levelUpNotices() {
-  int notices = 0;
-  for (const shell_host::ShellCall& call : shell_host::recordedCalls()) {
-    if (call.className == "com/talmek/dorva/dorva" && call.method == "showLevelUp") {
-      EXPECT_EQ(call.args, "1");
-      ++notices;
-    }
-  }
-  return notices;
+using request_test::kCannedFriendId;
+using request_test::kCannedId;
+
+size_t levelUpNotices() {
+  const std::vector<std::string> notices = net_test::shellCallsWithArgs({"showLevelUp"});
+  for (const std::string& notice : notices) EXPECT_EQ(notice, "showLevelUp(1)");
+  return notices.size();
 }
 
-class PlayerRankTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_NE(shell_host::startJvm(), nullptr);
-    android_host::JniHelper::setJavaVM(shell_host::jvm());
-    shell_host::clearRecordedCalls();
-    userInfo.Clear();
-    level = -1;
-  }
+void setOwn(int rank, int fame) {
+  auto* properties = userInfo.mutable_user()->mutable_userproperty();
+  properties->set_rank(rank);
+  properties->set_fame(fame);
+}
+int ownRank() { return userInfo.user().userproperty().rank(); }
+int ownFame() { return userInfo.user().userproperty().fame(); }
 
-  static void setOwn(int rank, int fame) {
-    auto* properties = userInfo.mutable_user()->mutable_userproperty();
-    properties->set_rank(rank);
-    properties->set_fame(fame);
-  }
-  static int ownRank() { return userInfo.user().userproperty().rank(); }
-  static int ownFame() { return userInfo.user().userproperty().fame(); }
-};
+class PlayerRankTest : public request_test::RequestCenterTest {};
 
-TEST_F(PlayerRankTest, FameTableGivesThresholdsSpansAndProgress) {
+TEST(FameTableTest, ThresholdsSpansAndProgress) {
   struct Case {
     int rank;
     int threshold;
@@ -67,22 +57,25 @@ TEST_F(PlayerRankTest, FameRaisesTheRankOneStepAtMost) {
   struct Case {
     int rank;
     int fame;
-    bool add;   // addUserFame(value) instead of setUserFame(value)
+    bool add;  // addUserFame(value) instead of setUserFame(value)
     int value;
     int rankAfter;
     int fameAfter;
   };
   const std::vector<Case> cases = {
       {1, 0, false, 99, 1, 99},
-      {5, 3000, false, 7000, 6, 7000},        // past rank 6's threshold too
-      {3, 690, true, 0, 4, 690},              // the threshold reached, not passed
+      {5, 3000, false, 7000, 6, 7000},  // past rank 6's threshold too
+      {3, 690, true, 0, 4, 690},        // the threshold reached, not passed
       {4, 1000, true, 640, 5, 1640},
       {4, 1000, true, 639, 4, 1639},
       {29, 1972149, true, 1, 30, 1972150},
       {30, 5000000, true, 5000000, 30, 10000000},  // beyond the table nobody rises
       {7, 1000, true, -2000, 7, -1000},
-      {7, INT_MAX - 5, true, 100, 8, INT_MAX},     // the sum is held to the int range
+      {7, INT_MAX - 5, true, 100, 8, INT_MAX},  // the sum is held to the int range
   };
+  userInfo.mutable_user()->set_id(kCannedId);
+  currentUser = kCannedId;
+  size_t rises = 0;
   for (const Case& c : cases) {
     setOwn(c.rank, c.fame);
     if (c.add) {
@@ -92,36 +85,72 @@ TEST_F(PlayerRankTest, FameRaisesTheRankOneStepAtMost) {
     }
     EXPECT_EQ(ownRank(), c.rankAfter) << "rank " << c.rank << " fame " << c.fame << " value " << c.value;
     EXPECT_EQ(ownFame(), c.fameAfter) << "rank " << c.rank << " fame " << c.fame << " value " << c.value;
+    if (c.rankAfter > c.rank) ++rises;
   }
-  // Only a rise from rank 1 shows the notice itself.
-  EXPECT_EQ(levelUpNotices(), 0);
+  // Each rise from above rank 1 reloads the own city; none shows the notice itself.
+  ASSERT_TRUE(server.waitForRequests(rises, 5000));
+  for (const server_host::RecordedRequest& request : server.requests()) {
+    EXPECT_EQ(request.path, "/dorva/userService/getUserInfo");
+  }
+  EXPECT_EQ(server.requests().size(), rises);
+  EXPECT_EQ(levelUpNotices(), 0u);
   EXPECT_EQ(level, -1);
 }
 
 TEST_F(PlayerRankTest, RiseFromRankOneShowsTheNoticeAtOnce) {
+  userInfo.mutable_user()->set_id(kCannedId);
+  currentUser = kCannedId;
   setOwn(1, 40);
   addUserFame(60);
   EXPECT_EQ(ownRank(), 2);
-  EXPECT_EQ(levelUpNotices(), 1);
+  EXPECT_EQ(levelUpNotices(), 1u);
   EXPECT_EQ(level, 2);
+  EXPECT_TRUE(server.requests().empty());
 
   // The next user-information reply brings rank 2: no second notice.
   announceRank(2);
-  EXPECT_EQ(levelUpNotices(), 1);
+  EXPECT_EQ(levelUpNotices(), 1u);
+}
+
+TEST_F(PlayerRankTest, RiseIsAnnouncedByTheReloadedCitysReply) {
+  loginWithCannedAccount();
+  ASSERT_EQ(level, 6);
+  server.clearRequests();
+  server.setReply("userService", "getUserInfo", request_test::accountReply(7));
+
+  const size_t closes = request_test::indicatorCloses();
+  setUserFame(calExpr(6));
+  EXPECT_EQ(ownRank(), 7);
+  EXPECT_EQ(levelUpNotices(), 0u);
+  pumpUntilIndicatorCloses(closes);
+
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(level, 7);
+  EXPECT_EQ(levelUpNotices(), 1u);
+}
+
+TEST_F(PlayerRankTest, RiseInAVisitedCityReloadsThatCity) {
+  userInfo.mutable_user()->set_id(kCannedId);
+  currentUser = kCannedFriendId;
+  setOwn(4, 1600);
+  addUserFame(40);
+  EXPECT_EQ(ownRank(), 5);
+  ASSERT_TRUE(server.waitForRequests(1, 5000));
+  EXPECT_EQ(server.requests()[0].path, "/dorva/userService/getNetFriendInfo");
 }
 
 TEST_F(PlayerRankTest, FameForAnAccountWithoutRecordsCreatesThem) {
-  addUserFame(150);
+  addUserFame(-5);
   ASSERT_TRUE(userInfo.has_user());
   ASSERT_TRUE(userInfo.user().has_userproperty());
-  EXPECT_EQ(ownFame(), 150);
+  EXPECT_EQ(ownFame(), -5);
 }
 
 TEST_F(PlayerRankTest, RepliesAnnounceARankChangeAboveTwo) {
   struct Step {
     int rank;
     int levelAfter;
-    int notices;  // in total so far
+    size_t notices;  // in total so far
   };
   const std::vector<Step> steps = {
       {1, 1, 0},  // the first reply is only remembered
@@ -143,7 +172,7 @@ TEST_F(PlayerRankTest, RepliesAnnounceARankChangeAboveTwo) {
   level = -1;
   announceRank(9);
   EXPECT_EQ(level, 9);
-  EXPECT_EQ(levelUpNotices(), 3);
+  EXPECT_EQ(levelUpNotices(), 3u);
 }
 
 }  // namespace
