@@ -2,9 +2,23 @@
 
 #include <android/log.h>
 
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "citymap/DVMapLayer.h"
 #include "citymap/DVSceneValues.h"
+#include "host/engine/Animate.h"
+#include "host/engine/Animation.h"
+#include "host/engine/CallFunc.h"
+#include "host/engine/DelayTime.h"
 #include "host/engine/Director.h"
+#include "host/engine/RepeatForever.h"
 #include "host/engine/Scene.h"
+#include "host/engine/Sequence.h"
+#include "host/engine/Sprite.h"
+#include "host/engine/SpriteFrameCache.h"
+#include "host/engine/TextureCache.h"
 #include "model/ModelGlobals.h"
 #include "platform/bridge/DVShellCalls.h"
 #include "platform/requests/CommonReplyHandling.h"
@@ -62,18 +76,55 @@ float rootScaleFor(int assetClass, int screenClass) {
   return screenClass == kLargeScreenClass ? kLargeScreenRootScale : 0;
 }
 
+// The shared effect frames, in the order each asset class loads them.
+const char* const kSmallEffectSheets[] = {
+    "animation32/GuanDi.plist",   "animation32/ShouHuo.plist",        "animation32/BuKeShouHuoXingXing.plist",
+    "animation32/KeShouHuoXingXing.plist", "animation32/ShuoHuoYuanBao.plist", "animation32/ShouShui.plist",
+    "animation32/LiuKou.plist",   "animation32/wavingflag.plist",
+};
+const char* const kEffectSheets[] = {
+    "animation/GuanDi.plist",     "animation/BuKeShouHuoXingXing.plist", "animation/KeShouHuoXingXing.plist",
+    "animation/LiuKou.plist",     "animation/wavingflag.plist",          "animation/ShuoHuoYuanBao.plist",
+    "animation/ShouHuo.plist",    "animation/ShouShui.plist",
+};
+
+template <size_t N>
+void addSheets(const char* const (&sheets)[N]) {
+  engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+  for (const char* sheet : sheets) cache->addSpriteFramesWithFile(sheet);
+}
+
+void loadEffectSheets() {
+  if (intVersion == kSmallAssets) {
+    addSheets(kSmallEffectSheets);
+  } else {
+    addSheets(kEffectSheets);
+  }
+}
+
+// Where the map starts: its origin below and left of the window.
+const engine::Point kMapStart(-100, -200);
+
+constexpr int kTopZOrder = INT_MAX;
+constexpr int kLoadingFrames = 8;
+constexpr float kLoadingDuration = 0.8f;
+
+// Small-screen assets: a smaller scene and layout.
+void useSmallAssetLayout() {
+  scaleSceneValues(kSmallAssetsFactor);
+  mulResolution = static_cast<float>(kSmallAssetsFactor);
+}
+
 // The first refresh of a login: the screen-size variant of the whole system.
 void settleScreenVariant() {
   screenSize = engine::Director::sharedDirector()->getWinSize();
   isHighScreen = ishigh_ScreenJNI();
   intVersion = mulResolutionJNI();
   intSolu = screenClassFor(intVersion, screenSize, intSolu);
-  if (intVersion == kSmallAssets) {
-    scaleSceneValues(kSmallAssetsFactor);
-    mulResolution = static_cast<float>(kSmallAssetsFactor);
-  }
+  if (intVersion == kSmallAssets) useSmallAssetLayout();
   const float scale = rootScaleFor(intVersion, intSolu);
   if (scale > 0) rootLayer->setScale(scale);
+  loadEffectSheets();
 }
 
 }  // namespace
@@ -91,6 +142,9 @@ DVRootLayer::~DVRootLayer() {
   mapLayer = nullptr;
   panelLayer = nullptr;
   rootLayer = nullptr;
+  // The loading screen's sprites were children of this layer.
+  loadingbg = nullptr;
+  loadinganim = nullptr;
 }
 
 bool DVRootLayer::init() { return engine::Layer::init(); }
@@ -108,6 +162,14 @@ void DVRootLayer::refreshGame() {
   }
   if (isFirstLoad) settleScreenVariant();
 
+  // The map is made once and kept across logins.
+  if (!mapLayer) {
+    mapLayer = DVMapLayer::node();
+    mapLayer->setAnchorPoint(engine::Point(0, 0));
+    rootLayer->addChild(mapLayer);
+    mapLayer->setPosition(kMapStart);
+  }
+
   // The turntable is offered once per login.
   if (isFirstLoad && userInfo.continuousloginawardcount() > 0) isHasZhuanpan = true;
   showFriendList(true);
@@ -118,4 +180,79 @@ void DVRootLayer::logout() {
   resetSceneValues();
   isFirstLoad = true;
   showFriendList(false);
+}
+
+void DVRootLayer::openJunJiYing() {
+  if (mapLayer) mapLayer->setIsTouchEnabled(false);
+}
+
+void DVRootLayer::closeJunJiYing() {
+  if (mapLayer) mapLayer->setIsTouchEnabled(true);
+}
+
+void DVRootLayer::showLoading() {
+  if (loadingbg) return;
+
+  // The asset class that the window suggests.
+  screenSize = engine::Director::sharedDirector()->getWinSize();
+  const float width = screenSize.width;
+  const float height = screenSize.height;
+  if (width <= 480 && height <= 320) intVersion = kSmallAssets;
+  if (width >= 1280) {
+    if (height == 690 || height == 720) intVersion = 72;
+    if (height == 800) intVersion = 80;
+  }
+  std::string picture = "loading.png";
+  if (intVersion == kSmallAssets) {
+    useSmallAssetLayout();
+    char name[32];
+    std::snprintf(name, sizeof name, "loading%d.png", kSmallAssets);
+    picture = name;
+  }
+
+  // The background, stretched over a larger window.
+  loadingbg = engine::Sprite::spriteWithFile(picture);
+  const engine::Size& pictureSize = loadingbg->getContentSize();
+  if (!(width == 800 && height == 480)) {
+    if (pictureSize.width > 0 && pictureSize.width < width) loadingbg->setScaleX(width / pictureSize.width);
+    if (pictureSize.height > 0 && pictureSize.height < height) loadingbg->setScaleY(height / pictureSize.height);
+  }
+  loadingbg->setPosition(engine::Point(width / 2, height / 2));
+  addChild(loadingbg, kTopZOrder);
+
+  // The turning indicator in the corner.
+  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+  frames->addSpriteFramesWithFile("loadingtxt.plist");
+  loadinganim = engine::Sprite::spriteWithSpriteFrameName("XiaoLoading0001.png");
+  loadinganim->setPosition(engine::Point(width - 150, 40));
+  engine::Animation* animation = engine::Animation::animation();
+  for (int number = 1; number <= kLoadingFrames; ++number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "XiaoLoading000%d.png", number);
+    if (frames->hasSpriteFrame(name)) animation->addFrame(frames->spriteFrameByName(name));
+  }
+  loadinganim->runAction(engine::RepeatForever::create(engine::Animate::create(kLoadingDuration, animation, false)));
+  if (intVersion == kSmallAssets) {
+    loadinganim->setScale(0.5f);
+    loadinganim->setPosition(engine::Point(width - 120, 25));
+  }
+  addChild(loadinganim, kTopZOrder);
+}
+
+void DVRootLayer::againLogin() {
+  if (!rootLayer) return;
+  rootLayer->showLoading();
+  rootLayer->runAction(engine::Sequence::createWithTwoActions(
+      engine::DelayTime::create(0.01f),
+      engine::CallFunc::create(rootLayer, engine::selector(&DVRootLayer::reloadAllTextures))));
+}
+
+void DVRootLayer::reloadAllTextures() {
+  engine::TextureCache::reloadAllTextures();
+  engine::Director::sharedDirector()->setGLDefaultValues();
+}
+
+void DVRootLayer::loadRes(float) {
+  if (intVersion != kSmallAssets) addSheets(kEffectSheets);
+  unschedule(engine::selector(&DVRootLayer::loadRes));
 }

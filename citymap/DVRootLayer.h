@@ -41,6 +41,20 @@ class DVRootLayer : public engine::Layer {
   static void refreshGame();
   // Back to the state before the first refresh of a login.
   static void logout();
+
+  // The war-room plan covers the home screen: the map stops taking touches
+  // (and takes them again).
+  static void openJunJiYing();
+  static void closeJunJiYing();
+
+  // The loading screen over everything (once).
+  void showLoading();
+  // The loading screen, then every texture reloaded.
+  static void againLogin();
+  void reloadAllTextures();
+  // A scheduled selector: the shared effect sheets for the larger asset
+  // classes, once.
+  void loadRes(float dt);
 };
 
 // The screens, reached from everywhere. Cleared by the root layer's destructor.

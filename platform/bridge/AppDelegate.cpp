@@ -1,6 +1,7 @@
 #include "platform/bridge/AppDelegate.h"
 
 #include "citymap/DVRootLayer.h"
+#include "host/android/EGLView.h"
 #include "host/engine/Director.h"
 
 namespace {
@@ -11,6 +12,7 @@ bool AppDelegate::initInstance() { return true; }
 
 bool AppDelegate::applicationDidFinishLaunching() {
   engine::Director* director = engine::Director::sharedDirector();
+  director->setOpenGLView(android_host::EGLView::sharedOpenGLView());
   director->setDeviceOrientation(0);
   director->setAnimationInterval(kFrameInterval);
   director->setDepthTest(false);

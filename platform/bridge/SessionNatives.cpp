@@ -4,9 +4,12 @@
 #include <jni.h>
 
 #include "battle/DVBattleGlobals.h"
+#include "citymap/DVMapLayer.h"
 #include "citymap/DVPlayerRank.h"
 #include "citymap/DVRootLayer.h"
 #include "host/engine/Director.h"
+#include "host/engine/SpriteFrameCache.h"
+#include "host/engine/TextureCache.h"
 #include "platform/bridge/DVRenderThread.h"
 #include "platform/requests/CommonReplyHandling.h"
 #include "platform/services/DVPlistFileCache.h"
@@ -17,6 +20,9 @@ namespace {
 // else that belonged to the player is dropped or reset.
 void logOut() {
   __android_log_print(ANDROID_LOG_DEBUG, "main", "logout");
+  engine::TextureCache::purgeSharedTextureCache();
+  engine::SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile("battle/battleinfo.plist");
+  if (mapLayer) mapLayer->setScale(1.0f);
   isHasZhuanpan = false;
   level = -1;
   battleLayer = nullptr;

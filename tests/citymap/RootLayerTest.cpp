@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "citymap/DVMapLayer.h"
 #include "citymap/DVRootLayer.h"
 #include "citymap/DVSceneValues.h"
 #include "host/android/JniHelper.h"
 #include "host/engine/Engine.h"
+#include "host/engine/FileUtils.h"
+#include "host/engine/Sprite.h"
+#include "host/engine/SpriteFrameCache.h"
 #include "host/shell/JvmHost.h"
 #include "model/ModelGlobals.h"
 #include "platform/bridge/DVRenderThread.h"
@@ -49,6 +53,7 @@ class RootLayerTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(shell_host::startJvm(), nullptr);
     DVRenderThread::setCurrentThread();
+    engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
     shell_host::clearAnswers();
     // A fresh process: the start values of the variant, no scene.
     intSolu = 0;
@@ -190,6 +195,98 @@ TEST_F(RootLayerTest, SceneHoldsOnlyTheRootLayerUntilTheFirstRefresh) {
   EXPECT_EQ(rootLayer->getChildrenCount(), 0u);
   EXPECT_EQ(DVRootLayer::getMapLayer(), nullptr);
   EXPECT_EQ(DVRootLayer::getPanelLayer(), nullptr);
+}
+
+TEST_F(RootLayerTest, MapIsMadeOnceAndKeptAcrossLogins) {
+  deviceAnswers(48);
+  launch(960, 540);
+  DVRootLayer::refreshGame();
+  DVMapLayer* map = DVRootLayer::getMapLayer();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->getParent(), rootLayer);
+  EXPECT_EQ(map->getAnchorPoint(), engine::Point(0, 0));
+  EXPECT_EQ(map->getPosition(), engine::Point(-100, -200));
+  EXPECT_EQ(map->tiles()->count(), 6u);
+
+  DVRootLayer::logout();
+  DVRootLayer::refreshGame();
+  EXPECT_EQ(DVRootLayer::getMapLayer(), map);
+  EXPECT_EQ(rootLayer->getChildrenCount(), 1u);
+}
+
+TEST_F(RootLayerTest, EffectSheetsOfTheAssetClass) {
+  auto sheetOf = [](const char* frame) {
+    return engine::Sprite::spriteWithSpriteFrameName(frame)->getTextureFileName();
+  };
+  deviceAnswers(32);
+  launch(960, 540);
+  DVRootLayer::refreshGame();
+  EXPECT_EQ(sheetOf("GuanDi0001.png"), "animation32/GuanDi.png");
+  EXPECT_EQ(sheetOf("wavingflag0002.png"), "animation32/wavingflag.png");
+
+  engine::SpriteFrameCache::purgeSharedSpriteFrameCache();
+  SetUp();
+  deviceAnswers(48);
+  launch(960, 540);
+  DVRootLayer::refreshGame();
+  for (const char* sheet : {"GuanDi", "ShouHuo", "BuKeShouHuoXingXing", "KeShouHuoXingXing", "ShuoHuoYuanBao",
+                            "ShouShui", "LiuKou", "wavingflag"}) {
+    EXPECT_EQ(sheetOf((std::string(sheet) + "0001.png").c_str()), std::string("animation/") + sheet + ".png");
+  }
+}
+
+TEST_F(RootLayerTest, LoadResAddsTheSheetsOnceForTheLargerClasses) {
+  launch(960, 540);
+  rootLayer->schedule(engine::selector(&DVRootLayer::loadRes));
+  director()->step(0.1f);
+  director()->step(0.1f);
+  EXPECT_TRUE(engine::SpriteFrameCache::sharedSpriteFrameCache()->hasSpriteFrame("ShouShui0001.png"));
+  EXPECT_TRUE(rootLayer->getScheduledTimers().empty());
+}
+
+TEST_F(RootLayerTest, LoadingScreenCoversTheWindow) {
+  launch(1280, 720);
+  rootLayer->showLoading();
+  EXPECT_EQ(intVersion, 72);
+  ASSERT_NE(loadingbg, nullptr);
+  EXPECT_EQ(loadingbg->getTextureFileName(), "loading.png");
+  EXPECT_FLOAT_EQ(loadingbg->getScaleX(), 1280.0f / 480);
+  EXPECT_FLOAT_EQ(loadingbg->getScaleY(), 720.0f / 320);
+  EXPECT_EQ(loadingbg->getPosition(), engine::Point(640, 360));
+  EXPECT_EQ(loadingbg->getZOrder(), 2147483647);
+  ASSERT_NE(loadinganim, nullptr);
+  EXPECT_EQ(loadinganim->getDisplayFrameName(), "XiaoLoading0001.png");
+  EXPECT_EQ(loadinganim->getPosition(), engine::Point(1130, 40));
+  EXPECT_EQ(loadinganim->numberOfRunningActions(), 1u);
+  EXPECT_EQ(loadinganim->getZOrder(), 2147483647);
+
+  // Shown once.
+  engine::Sprite* shown = loadingbg;
+  rootLayer->showLoading();
+  EXPECT_EQ(loadingbg, shown);
+  EXPECT_EQ(rootLayer->getChildrenCount(), 2u);
+}
+
+TEST_F(RootLayerTest, LoadingScreenOfASmallWindowUsesTheSmallAssets) {
+  launch(480, 320);
+  rootLayer->showLoading();
+  EXPECT_EQ(intVersion, 32);
+  EXPECT_FLOAT_EQ(mulResolution, 0.6f);
+  EXPECT_EQ(sceneValues(), kSmallScene);
+  EXPECT_EQ(loadingbg->getTextureFileName(), "loading32.png");
+  EXPECT_FLOAT_EQ(loadingbg->getScaleX(), 1.0f);
+  EXPECT_FLOAT_EQ(loadinganim->getScale(), 0.5f);
+  EXPECT_EQ(loadinganim->getPosition(), engine::Point(360, 25));
+}
+
+TEST_F(RootLayerTest, WarRoomPlanTakesTheMapsTouchesAway) {
+  deviceAnswers(48);
+  launch(960, 540);
+  DVRootLayer::refreshGame();
+  DVRootLayer::openJunJiYing();
+  EXPECT_FALSE(mapLayer->isTouchEnabled());
+  DVRootLayer::closeJunJiYing();
+  EXPECT_TRUE(mapLayer->isTouchEnabled());
 }
 
 TEST_F(RootLayerTest, DestroyedRootLayerClearsTheScreenPointers) {
