@@ -15,8 +15,6 @@ using namespace dorva_requests;
 
 namespace {
 
-constexpr int kUserInfoTag = 0;
-constexpr int kFriendInfoTag = 1;
 constexpr int kSecondsPerHour = 3600;
 
 int ownUserId() { return userInfo.user().id(); }

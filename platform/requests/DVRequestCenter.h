@@ -51,6 +51,10 @@ struct DVLoginTexts {
 
 class DVRequestCenter : public TKHttpRequestDelegate {
  public:
+  // The tags of the centre's own requests.
+  static constexpr int kUserInfoTag = 0;
+  static constexpr int kFriendInfoTag = 1;
+
   // Created on first use, never destroyed.
   static DVRequestCenter* sharedRequestCenter();
 

@@ -71,7 +71,6 @@ namespace json = dorva_model::json;
 
 namespace {
 
-constexpr int kUserInfoTag = 0;
 constexpr int kSuccess = 2;
 
 bool succeeded(const json_object* reply) { return json::readInteger(json::member(reply, "status")) == kSuccess; }
