@@ -1,0 +1,121 @@
+// The grid overlay drawn into a real GL ES 1.1 context and read back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "citymap/DVGridLayer.h"
+#include "citymap/DVGridOccupancy.h"
+#include "host/android/EGLView.h"
+#include "tests/citymap/MapTestSupport.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& p) { return out << "(" << p.r << ", " << p.g << ", " << p.b << ")"; }
+
+bool near(const Rgb& p, const Rgb& expected, int tolerance = 2) {
+  return std::abs(p.r - expected.r) <= tolerance && std::abs(p.g - expected.g) <= tolerance &&
+         std::abs(p.b - expected.b) <= tolerance;
+}
+
+class GridLayerGLTest : public map_test::MapTest {
+ protected:
+  static constexpr int kWidth = 320;
+  static constexpr int kHeight = 240;
+
+  void SetUp() override {
+    MapTest::SetUp();
+    ASSERT_TRUE(view()->setFrameWidthAndHeight(kWidth, kHeight));
+    director()->setOpenGLView(view());
+    clearGridMap();
+    // A grid of 2 x 2 (five cells) inside the window.
+    gridwidth = 2;
+    gridheight = 2;
+    GRID_OFFSET_X = 40;
+    GRID_OFFSET_Y = 200;
+  }
+  void TearDown() override {
+    director()->setOpenGLView(nullptr);
+    view()->destroyContext();
+    clearGridMap();
+    MapTest::TearDown();
+  }
+
+  static android_host::EGLView* view() { return android_host::EGLView::sharedOpenGLView(); }
+
+  void drawFrame() {
+    director()->step(0);
+    frame = view()->readPixels();
+  }
+  // At window coordinates, origin bottom left.
+  Rgb at(int x, int y) const {
+    const size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
+    if (frame.size() < i + 4) return {-1, -1, -1};
+    return {frame[i], frame[i + 1], frame[i + 2]};
+  }
+  bool nearAround(int x, int y, const Rgb& expected) const {
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (near(at(x + dx, y + dy), expected, 3)) return true;
+      }
+    }
+    return false;
+  }
+
+  std::vector<uint8_t> frame;
+};
+
+// Over the frame's opaque black: the cell colours weighted by their alpha.
+constexpr Rgb kFree{70, 70, 70};
+constexpr Rgb kOk{0, 100, 0};
+constexpr Rgb kBad{100, 0, 0};
+constexpr Rgb kLine{110, 148, 77};
+constexpr Rgb kBlack{0, 0, 0};
+
+TEST_F(GridLayerGLTest, CellsAndLinesWhereTheGridIs) {
+  DVGridLayer* grid = DVGridLayer::node();
+  scene->addChild(grid);
+  grid->setRect(engine::Rect(0, 1, 1, 2));
+  drawFrame();
+
+  // Cell centres: (0, 0) and (1, 0) free, (0, 1) and (0, 2) under the footprint, (1, 2) free.
+  EXPECT_TRUE(near(at(96, 172), kFree)) << at(96, 172);
+  EXPECT_TRUE(near(at(208, 172), kFree)) << at(208, 172);
+  EXPECT_TRUE(near(at(152, 144), kOk)) << at(152, 144);
+  EXPECT_TRUE(near(at(96, 116), kOk)) << at(96, 116);
+  EXPECT_TRUE(near(at(208, 116), kFree)) << at(208, 116);
+  // The middle of the line from (40, 172) to (208, 88).
+  EXPECT_TRUE(nearAround(124, 130, kLine)) << at(124, 130);
+  // Beyond the grid nothing is drawn.
+  EXPECT_TRUE(near(at(300, 230), kBlack)) << at(300, 230);
+  EXPECT_TRUE(near(at(20, 20), kBlack)) << at(20, 20);
+
+  // A cell taken: the footprint turns red.
+  gridmap[0][1] = 3;
+  drawFrame();
+  EXPECT_TRUE(near(at(152, 144), kBad)) << at(152, 144);
+  EXPECT_TRUE(near(at(96, 116), kBad)) << at(96, 116);
+}
+
+TEST_F(GridLayerGLTest, HiddenOverlayDrawsNothingAndTexturesDrawAfterIt) {
+  DVGridLayer* grid = DVGridLayer::node();
+  scene->addChild(grid);
+  // A tile picture drawn after the overlay, small, outside the grid.
+  engine::Sprite* tile = engine::Sprite::spriteWithFile("map/map_100_0_0.png");
+  tile->setScale(0.1f);
+  tile->setPosition(engine::Point(290, 40));
+  scene->addChild(tile, 1);
+  drawFrame();
+  EXPECT_TRUE(near(at(290, 40), Rgb{40, 120, 110}, 4)) << at(290, 40);
+
+  grid->setIsVisible(false);
+  drawFrame();
+  EXPECT_TRUE(near(at(96, 172), kBlack)) << at(96, 172);
+}
+
+}  // namespace
