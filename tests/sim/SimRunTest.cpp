@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 TEST(SimRun, WritesTheFrameAsPngAndPrintsItsTranscript) {
   const std::string out = ::testing::TempDir() + "dorva-sim-run.png";
@@ -21,13 +22,25 @@ TEST(SimRun, WritesTheFrameAsPngAndPrintsItsTranscript) {
   ASSERT_TRUE(png_image_begin_read_from_file(&image, out.c_str())) << image.message;
   EXPECT_EQ(image.width, 960u);
   EXPECT_EQ(image.height, 540u);
-  png_image_free(&image);
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << image.message;
+  // The home screen after the login: tile (2, 0) of the city map fills the top left
+  // (its own shade, see make_assets.py), the seam to tile (2, 1) at x 412.
+  const auto at = [&](int x, int y) { return &pixels[(static_cast<size_t>(y) * 960 + x) * 4]; };
+  EXPECT_EQ(at(200, 100)[0], 40);
+  EXPECT_EQ(at(200, 100)[1], 170);
+  EXPECT_EQ(at(600, 100)[0], 60);
 
   std::ifstream in(transcriptPath);
   std::stringstream transcript;
   transcript << in.rdbuf();
   EXPECT_NE(transcript.str().find("[game server] done"), std::string::npos);
+  EXPECT_NE(transcript.str().find("[platform login] done"), std::string::npos);
+  EXPECT_NE(transcript.str().find("[frames] done"), std::string::npos);
   EXPECT_NE(transcript.str().find("[screenshot] done"), std::string::npos);
+  EXPECT_NE(transcript.str().find("showFriendListStatic(0)"), std::string::npos);
+  EXPECT_NE(transcript.str().find("POST /dorva/userService/getUserInfo"), std::string::npos);
   EXPECT_NE(transcript.str().find("shell calls: "), std::string::npos);
   EXPECT_NE(transcript.str().find("server requests: "), std::string::npos);
 }
