@@ -1,0 +1,80 @@
+// An engine test with the real JVM and the stand-in shell: the engine's
+// Java classes answer the engine's calls and call its natives back.
+#pragma once
+
+#include <jni.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/android/JniHelper.h"
+#include "host/shell/JvmHost.h"
+#include "tests/engine/AssetFixture.h"
+
+constexpr const char* kBitmapClass = "org/dorva/engine/EngineBitmap";
+constexpr const char* kRendererClass = "org/dorva/engine/EngineRenderer";
+
+class JvmTest : public AssetTest {
+ protected:
+  void SetUp() override {
+    AssetTest::SetUp();
+    startShell();
+  }
+  void startShell() {
+    env = shell_host::startJvm();
+    ASSERT_NE(env, nullptr);
+    android_host::JniHelper::setJavaVM(shell_host::jvm());
+    shell_host::clearRecordedCalls();
+    shell_host::clearAnswers();
+  }
+
+  // "method(args)" of each recorded call of the class.
+  static std::vector<std::string> callsOf(const std::string& className) {
+    std::vector<std::string> lines;
+    for (const shell_host::ShellCall& call : shell_host::recordedCalls()) {
+      if (call.className == className) lines.push_back(call.method + "(" + call.args + ")");
+    }
+    return lines;
+  }
+
+  // Calls a static of the shell's classes (a native of the core among them) as the shell would.
+  void callStatic(const char* className, const char* method, const char* signature, const std::vector<jvalue>& args) {
+    jclass found = env->FindClass(className);
+    ASSERT_NE(found, nullptr) << className;
+    jmethodID id = env->GetStaticMethodID(found, method, signature);
+    ASSERT_NE(id, nullptr) << method;
+    env->CallStaticVoidMethodA(found, id, args.data());
+    EXPECT_FALSE(env->ExceptionCheck()) << method << " threw";
+    env->ExceptionClear();
+    env->DeleteLocalRef(found);
+  }
+
+  static jvalue intArg(jint value) {
+    jvalue v;
+    v.i = value;
+    return v;
+  }
+  static jvalue objectArg(jobject value) {
+    jvalue v;
+    v.l = value;
+    return v;
+  }
+
+  // The shell filling the shared bitmap buffer.
+  void fillBitmap(int width, int height, const std::vector<uint8_t>& pixels) {
+    jbyteArray bytes = env->NewByteArray(static_cast<jsize>(pixels.size()));
+    env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(pixels.size()), reinterpret_cast<const jbyte*>(pixels.data()));
+    callStatic(kBitmapClass, "nativeInitBitmapDC", "(II[B)V", {intArg(width), intArg(height), objectArg(bytes)});
+    env->DeleteLocalRef(bytes);
+  }
+
+  static std::vector<std::string> splitArgs(const std::string& args) {
+    std::vector<std::string> parts;
+    std::stringstream in(args);
+    for (std::string part; std::getline(in, part, ',');) parts.push_back(part.substr(part.find_first_not_of(' ')));
+    return parts;
+  }
+
+  JNIEnv* env = nullptr;
+};

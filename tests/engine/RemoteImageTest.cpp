@@ -1,0 +1,142 @@
+#include <string>
+#include <vector>
+
+#include "platform/bridge/DVHandleRegistry.h"
+#include "tests/engine/JvmFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A screen object waiting for pictures, as an avatar sprite does.
+class Avatar : public Node {
+ public:
+  explicit Avatar(int* destroyed = nullptr) : m_destroyed(destroyed) {}
+  ~Avatar() override {
+    for (Image* image : images) image->release();
+    if (m_destroyed) ++*m_destroyed;
+  }
+  void onImage(void* picture) { images.push_back(static_cast<Image*>(picture)); }
+  std::vector<Image*> images;
+
+ private:
+  int* m_destroyed;
+};
+
+struct Request {
+  std::string url;
+  int width, height, handle, ticket;
+};
+
+class RemoteImageTest : public JvmTest {
+ protected:
+  std::vector<Request> requests() {
+    std::vector<Request> found;
+    for (const shell_host::ShellCall& call : shell_host::recordedCalls()) {
+      if (call.className != kBitmapClass || call.method != "getRemoteImage") continue;
+      const std::vector<std::string> args = splitArgs(call.args);
+      found.push_back(Request{args[0], std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoi(args[4])});
+    }
+    return found;
+  }
+  void answer(int handle, int ticket, int width, int height) {
+    fillBitmap(width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 200));
+    callStatic(kBitmapClass, "invokeNativeCallBack", "(II)V", {intArg(handle), intArg(ticket)});
+  }
+};
+
+TEST_F(RemoteImageTest, AnswersInTheOppositeOrderReachTheirOwnCallbacks) {
+  Avatar first;
+  Avatar second;
+  Image::getRemoteImage("http://127.0.0.1/a.png", Size(32.9f, 21.2f), &first, selector(&Avatar::onImage));
+  Image::getRemoteImage("robber.png", Size(48, 48), &second, selector(&Avatar::onImage));
+  const std::vector<Request> asked = requests();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].url, "\"http://127.0.0.1/a.png\"");
+  EXPECT_EQ(asked[0].width, 32);
+  EXPECT_EQ(asked[0].height, 21);
+  EXPECT_EQ(asked[1].url, "\"robber.png\"");
+  // the targets travel as handles of the registry, each request with a ticket of its own
+  EXPECT_EQ(DVHandleRegistry::find<Object>(asked[0].handle), &first);
+  EXPECT_EQ(DVHandleRegistry::find<Object>(asked[1].handle), &second);
+  EXPECT_NE(asked[0].ticket, asked[1].ticket);
+  EXPECT_EQ(Image::pendingRemoteImageCount(), 2u);
+
+  answer(asked[1].handle, asked[1].ticket, 4, 2);
+  answer(asked[0].handle, asked[0].ticket, 3, 5);
+  ASSERT_EQ(first.images.size(), 1u);
+  ASSERT_EQ(second.images.size(), 1u);
+  EXPECT_EQ(first.images[0]->getWidth(), 3);
+  EXPECT_EQ(first.images[0]->getHeight(), 5);
+  EXPECT_EQ(second.images[0]->getWidth(), 4);
+  EXPECT_EQ(second.images[0]->getHeight(), 2);
+  EXPECT_TRUE(first.images[0]->isPremultipliedAlpha());
+  EXPECT_EQ(first.images[0]->getBitsPerComponent(), 8);
+  EXPECT_EQ(Image::pendingRemoteImageCount(), 0u);
+  // an answered request's handle is gone
+  EXPECT_EQ(DVHandleRegistry::find<Object>(asked[0].handle), nullptr);
+}
+
+TEST_F(RemoteImageTest, UnknownTicketsAndForeignHandlesAreIgnored) {
+  Avatar avatar;
+  Avatar other;
+  Image::getRemoteImage("http://127.0.0.1/a.png", Size(32, 32), &avatar, selector(&Avatar::onImage));
+  Image::getRemoteImage("http://127.0.0.1/b.png", Size(32, 32), &other, selector(&Avatar::onImage));
+  const std::vector<Request> asked = requests();
+  ASSERT_EQ(asked.size(), 2u);
+
+  answer(asked[0].handle, asked[0].ticket + 1000, 2, 2);  // no such ticket
+  answer(asked[1].handle, asked[0].ticket, 2, 2);         // the other target's handle
+  answer(0, asked[0].ticket, 2, 2);
+  EXPECT_TRUE(avatar.images.empty());
+  EXPECT_TRUE(other.images.empty());
+  EXPECT_EQ(Image::pendingRemoteImageCount(), 2u);
+
+  answer(asked[0].handle, asked[0].ticket, 2, 2);
+  answer(asked[0].handle, asked[0].ticket, 2, 2);  // answered already
+  EXPECT_EQ(avatar.images.size(), 1u);
+  answer(asked[1].handle, asked[1].ticket, 2, 2);
+  EXPECT_EQ(other.images.size(), 1u);
+}
+
+TEST_F(RemoteImageTest, AnEmptyAnswerGivesAnEmptyImage) {
+  Avatar avatar;
+  Image::getRemoteImage("http://127.0.0.1/a.png", Size(32, 32), &avatar, selector(&Avatar::onImage));
+  const Request asked = requests().at(0);
+  fillBitmap(0, 0, {});
+  callStatic(kBitmapClass, "invokeNativeCallBack", "(II)V", {intArg(asked.handle), intArg(asked.ticket)});
+  ASSERT_EQ(avatar.images.size(), 1u);
+  EXPECT_EQ(avatar.images[0]->getWidth(), 0);
+  EXPECT_TRUE(avatar.images[0]->getData().empty());
+}
+
+TEST_F(RemoteImageTest, AWaitingTargetOutlivesItsOwnersUntilTheAnswer) {
+  int destroyed = 0;
+  Avatar* avatar = new Avatar(&destroyed);
+  Image::getRemoteImage("http://127.0.0.1/a.png", Size(32, 32), avatar, selector(&Avatar::onImage));
+  avatar->release();  // the screen dropped it
+  EXPECT_EQ(destroyed, 0);
+  const Request asked = requests().at(0);
+  answer(asked.handle, asked.ticket, 2, 2);
+  EXPECT_EQ(destroyed, 1);
+}
+
+class RemoteImageWithoutShellMethodTest : public JvmTest {
+ protected:
+  void SetUp() override {
+    if (shell_host::jvm() != nullptr) GTEST_SKIP() << "needs a process of its own (ctest runs it in one)";
+    ASSERT_TRUE(shell_host::removeMethods(kBitmapClass, {"getRemoteImage"}));
+    JvmTest::SetUp();
+  }
+};
+
+TEST_F(RemoteImageWithoutShellMethodTest, NothingWaitsAndNothingIsHeld) {
+  Avatar* avatar = new Avatar();
+  Image::getRemoteImage("http://127.0.0.1/a.png", Size(32, 32), avatar, selector(&Avatar::onImage));
+  EXPECT_EQ(Image::pendingRemoteImageCount(), 0u);
+  EXPECT_EQ(avatar->retainCount(), 1u);
+  EXPECT_FALSE(env->ExceptionCheck());
+  avatar->release();
+}
+
+}  // namespace
