@@ -13,6 +13,7 @@ namespace {
 unsigned serial = 0;
 bool drawing = false;
 std::vector<AffineTransform> transforms;  // the window's, then one per entered node
+bool transformLoaded = false;             // GL_MODELVIEW holds transforms.back()
 
 void loadTransform(const AffineTransform& t) {
   // column-major 4x4 of the 2x3 matrix
@@ -35,6 +36,7 @@ void GLState::contextCreated() { ++serial; }
 void GLState::beginFrame() {
   transforms.assign(1, affineTransformIdentity());
   loadTransform(transforms.back());
+  transformLoaded = true;
   drawing = true;
 }
 
@@ -47,13 +49,19 @@ bool GLState::isDrawing() { return drawing; }
 
 void GLState::pushTransform(const AffineTransform& toParent) {
   transforms.push_back(affineTransformConcat(toParent, transforms.back()));
-  loadTransform(transforms.back());
+  transformLoaded = false;
 }
 
 void GLState::popTransform() {
   if (transforms.size() < 2) return;
   transforms.pop_back();
+  transformLoaded = false;
+}
+
+void GLState::applyTransform() {
+  if (transformLoaded || transforms.empty()) return;
   loadTransform(transforms.back());
+  transformLoaded = true;
 }
 
 const AffineTransform& GLState::currentTransform() {

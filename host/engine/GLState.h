@@ -6,8 +6,11 @@
 // around the scene's visit while its view has a current context; outside a
 // frame every draw call does nothing, so a tree can be visited headless. The
 // node matrices are kept on our own stack (GL's modelview stack is shallow)
-// and loaded into GL_MODELVIEW as each node is entered and left, so code in a
-// node's draw works in the node's own coordinates, in pixels.
+// and the current one is in GL_MODELVIEW whenever a node's draw runs, so
+// code in a node's draw works in the node's own coordinates, in pixels.
+//
+// A matrix is loaded only when a node is about to draw (applyTransform), so
+// nodes that draw nothing of their own cost no GL call.
 //
 // A new context (the first, or one re-created after the old one was lost)
 // gets a new serial: texture names made under an older serial are gone.
@@ -34,6 +37,8 @@ class GLState {
   // Enters a node: its transform to the parent, applied after the parent's.
   static void pushTransform(const AffineTransform& toParent);
   static void popTransform();
+  // Loads the current node's matrix into GL_MODELVIEW when it is not there yet.
+  static void applyTransform();
   // The matrix from the node being drawn to the window, in pixels.
   static const AffineTransform& currentTransform();
 };

@@ -148,6 +148,7 @@ void Node::visit() {
   if (drawing) GLState::pushTransform(nodeToParentTransform());
   std::size_t i = 0;
   for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit();
+  if (drawing) GLState::applyTransform();
   draw();
   for (; i < m_children.size(); ++i) m_children[i]->visit();
   if (drawing) GLState::popTransform();
