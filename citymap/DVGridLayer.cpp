@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kSmallAssetsFactor = 0.6;
 constexpr GLfloat kLineColor[4] = {0.43f, 0.58f, 0.30f, 1.0f};
 
 // The cell of the grid (column, row) lies in the footprint (model cells).
@@ -30,7 +29,7 @@ DVGridLayer* DVGridLayer::node() { return engine::createWithInit<DVGridLayer>();
 bool DVGridLayer::init() {
   if (!engine::Layer::init()) return false;
   // The cells of the small-screen assets are smaller.
-  if (intVersion == 32) griddiagonal = static_cast<float>(griddiagonal * kSmallAssetsFactor);
+  if (intVersion == kSmallAssetClass) griddiagonal = static_cast<float>(griddiagonal * kSmallAssetFactor);
   highlightRect_ = engine::Rect();
   update();
   return true;

@@ -71,7 +71,7 @@ bool DVMapLayer::init() {
   tilePool_ = newRetainedArray();
   tiles_ = newRetainedArray();
   buildingSprites_ = newRetainedArray();
-  tileSize_ = intVersion == 32 ? engine::Size(256, 256) : engine::Size(512, 512);
+  tileSize_ = intVersion == kSmallAssetClass ? engine::Size(256, 256) : engine::Size(512, 512);
   tileRange_ = DVTileRange::none();
   tileLevel_ = 1.0f;
   winSize_ = engine::Director::sharedDirector()->getWinSize();

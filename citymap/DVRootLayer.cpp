@@ -39,9 +39,7 @@ namespace {
 
 const char* const kTag = "rootlayer";
 
-constexpr int kSmallAssets = 32;
-constexpr double kSmallAssetsFactor = 0.6;
-constexpr float kSmallAssetsRootScale = 1.55f;
+constexpr float kSmallAssetRootScale = 1.55f;
 constexpr float kLargeScreenRootScale = 1.35f;
 constexpr int kLargeScreenClass = 104;
 
@@ -72,7 +70,7 @@ int screenClassFor(int assetClass, const engine::Size& window, int current) {
 
 // The scale of the whole home screen; 0 leaves it as it is.
 float rootScaleFor(int assetClass, int screenClass) {
-  if (assetClass == kSmallAssets) return screenClass > 0 ? kSmallAssetsRootScale : 0;
+  if (assetClass == kSmallAssetClass) return screenClass > 0 ? kSmallAssetRootScale : 0;
   return screenClass == kLargeScreenClass ? kLargeScreenRootScale : 0;
 }
 
@@ -95,7 +93,7 @@ void addSheets(const char* const (&sheets)[N]) {
 }
 
 void loadEffectSheets() {
-  if (intVersion == kSmallAssets) {
+  if (intVersion == kSmallAssetClass) {
     addSheets(kSmallEffectSheets);
   } else {
     addSheets(kEffectSheets);
@@ -111,8 +109,8 @@ constexpr float kLoadingDuration = 0.8f;
 
 // Small-screen assets: a smaller scene and layout.
 void useSmallAssetLayout() {
-  scaleSceneValues(kSmallAssetsFactor);
-  mulResolution = static_cast<float>(kSmallAssetsFactor);
+  scaleSceneValues(kSmallAssetFactor);
+  mulResolution = static_cast<float>(kSmallAssetFactor);
 }
 
 // The first refresh of a login: the screen-size variant of the whole system.
@@ -121,7 +119,7 @@ void settleScreenVariant() {
   isHighScreen = ishigh_ScreenJNI();
   intVersion = mulResolutionJNI();
   intSolu = screenClassFor(intVersion, screenSize, intSolu);
-  if (intVersion == kSmallAssets) useSmallAssetLayout();
+  if (intVersion == kSmallAssetClass) useSmallAssetLayout();
   const float scale = rootScaleFor(intVersion, intSolu);
   if (scale > 0) rootLayer->setScale(scale);
   loadEffectSheets();
@@ -197,16 +195,16 @@ void DVRootLayer::showLoading() {
   screenSize = engine::Director::sharedDirector()->getWinSize();
   const float width = screenSize.width;
   const float height = screenSize.height;
-  if (width <= 480 && height <= 320) intVersion = kSmallAssets;
+  if (width <= 480 && height <= 320) intVersion = kSmallAssetClass;
   if (width >= 1280) {
     if (height == 690 || height == 720) intVersion = 72;
     if (height == 800) intVersion = 80;
   }
   std::string picture = "loading.png";
-  if (intVersion == kSmallAssets) {
+  if (intVersion == kSmallAssetClass) {
     useSmallAssetLayout();
     char name[32];
-    std::snprintf(name, sizeof name, "loading%d.png", kSmallAssets);
+    std::snprintf(name, sizeof name, "loading%d.png", kSmallAssetClass);
     picture = name;
   }
 
@@ -232,7 +230,7 @@ void DVRootLayer::showLoading() {
     if (frames->hasSpriteFrame(name)) animation->addFrame(frames->spriteFrameByName(name));
   }
   loadinganim->runAction(engine::RepeatForever::create(engine::Animate::create(kLoadingDuration, animation, false)));
-  if (intVersion == kSmallAssets) {
+  if (intVersion == kSmallAssetClass) {
     loadinganim->setScale(0.5f);
     loadinganim->setPosition(engine::Point(width - 120, 25));
   }
@@ -253,6 +251,6 @@ void DVRootLayer::reloadAllTextures() {
 }
 
 void DVRootLayer::loadRes(float) {
-  if (intVersion != kSmallAssets) addSheets(kEffectSheets);
+  if (intVersion != kSmallAssetClass) addSheets(kEffectSheets);
   unschedule(engine::selector(&DVRootLayer::loadRes));
 }

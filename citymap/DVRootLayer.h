@@ -71,6 +71,9 @@ extern bool isFirstLoad;
 extern engine::Size screenSize;
 extern bool isHighScreen;
 extern int intVersion;       // asset class: 32 small-screen assets, else 48 (72, 80 by the loading screen)
+// The asset class of small screens, and the factor of its smaller scene and layout.
+constexpr int kSmallAssetClass = 32;
+constexpr double kSmallAssetFactor = 0.6;
 extern int intSolu;          // screen class
 extern float mulResolution;  // layout scale: 0.6 for class 32, else 1
 
