@@ -117,11 +117,14 @@ std::vector<uint8_t> EGLView::readPixels() const {
 // --- Touches ---
 
 void EGLView::touchesBegin(int count, const int* ids, const float* xs, const float* ys) {
+  engine::TouchDispatcher* dispatcher = engine::TouchDispatcher::sharedDispatcher();
+  engine::Set* stale = engine::Set::create();
   engine::Set* touches = engine::Set::create();
   for (int i = 0; i < count; ++i) {
     auto known = m_touches.find(ids[i]);
     if (known != m_touches.end()) {
-      // a finger that never ended: its new touch replaces the old one
+      // a finger that never ended: its old touch is cancelled, then replaced
+      stale->addObject(known->second);
       known->second->release();
       m_touches.erase(known);
     }
@@ -130,7 +133,8 @@ void EGLView::touchesBegin(int count, const int* ids, const float* xs, const flo
     m_touches[ids[i]] = touch;
     touches->addObject(touch);
   }
-  if (touches->count() > 0) engine::TouchDispatcher::sharedDispatcher()->touchesBegan(touches);
+  if (stale->count() > 0) dispatcher->touchesCancelled(stale);
+  if (touches->count() > 0) dispatcher->touchesBegan(touches);
 }
 
 void EGLView::touchesMove(int count, const int* ids, const float* xs, const float* ys) {

@@ -83,6 +83,13 @@ TEST_F(RendererNativesTest, TouchesRunOnTheNextFrameWithTheirIdsAndPoints) {
   EXPECT_EQ(layer->touches[0], layer->touches[2]);
   EXPECT_EQ(layer->touches[0], layer->touches[3]);
   EXPECT_EQ(layer->touches[1], layer->touches[4]);
+
+  // a finger that begins again without an end: its old touch is cancelled first
+  layer->log.clear();
+  touches("nativeTouchesBegin", {3}, {10}, {10});
+  touches("nativeTouchesBegin", {3}, {20}, {20});
+  render();
+  EXPECT_EQ(layer->log, (std::vector<std::string>{"began 3 10,530", "cancelled 3 10,530", "began 3 20,520"}));
 }
 
 TEST_F(RendererNativesTest, PauseAndResumeReachTheApplicationHooks) {
