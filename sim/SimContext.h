@@ -17,6 +17,9 @@ struct SimOptions {
   std::string outPath = "dorva-sim.png";
   // Empty: the embedded fake server. Otherwise the base URL of a running server.
   std::string serverUrl;
+  // The resource path the shell hands over: the generated assets' folder, or
+  // any path the file access routes (an archive ".pak", an index ".idx").
+  std::string resourcePath = DORVA_ASSETS_DIR "/";
 };
 
 struct SimContext {

@@ -70,12 +70,12 @@ StepResult javaShell(SimContext& context) {
 }
 
 StepResult resourcePath(SimContext& context) {
-  jstring path = context.env->NewStringUTF(DORVA_ASSETS_DIR "/");
+  jstring path = context.env->NewStringUTF(context.options.resourcePath.c_str());
   const bool ok = callShellStatic(context.env, "org/dorva/engine/EngineRenderer", "nativeSetResourcePath",
                                   "(Ljava/lang/String;)V", {objectValue(path)});
   context.env->DeleteLocalRef(path);
   if (!ok) return {StepOutcome::Failed, "nativeSetResourcePath could not be called"};
-  return {StepOutcome::Done, "resources read from " DORVA_ASSETS_DIR};
+  return {StepOutcome::Done, "resources read from " + context.options.resourcePath};
 }
 
 StepResult rendererStart(SimContext& context) {

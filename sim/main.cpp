@@ -32,8 +32,10 @@ int main(int argc, char** argv) {
       options.outPath = argv[++i];
     } else if (std::strcmp(argv[i], "--server") == 0 && hasValue) {
       options.serverUrl = argv[++i];
+    } else if (std::strcmp(argv[i], "--resources") == 0 && hasValue) {
+      options.resourcePath = argv[++i];
     } else {
-      std::cerr << "usage: dorva-sim [--out PATH] [--server URL]\n";
+      std::cerr << "usage: dorva-sim [--out PATH] [--server URL] [--resources PATH]\n";
       return 2;
     }
   }

@@ -1,20 +1,36 @@
 // dorva-sim as scripts/run starts it: a whole run ends with exit code 0, a
-// transcript and a PNG of the frame.
+// transcript and a PNG of the frame. The first screen is the same whether the
+// resources come from the assets' folder or from the archive packed of them.
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <vector>
 
-TEST(SimRun, WritesTheFrameAsPngAndPrintsItsTranscript) {
-  const std::string out = ::testing::TempDir() + "dorva-sim-run.png";
-  const std::string transcriptPath = ::testing::TempDir() + "dorva-sim-run.txt";
+namespace {
+
+struct Resources {
+  const char* label;
+  const char* path;  // empty: the sim's default, the assets' folder
+};
+
+void PrintTo(const Resources& resources, std::ostream* out) { *out << resources.label; }
+
+class SimRun : public ::testing::TestWithParam<Resources> {};
+
+TEST_P(SimRun, WritesTheFrameAsPngAndPrintsItsTranscript) {
+  const Resources& resources = GetParam();
+  const std::string out = ::testing::TempDir() + "dorva-sim-run-" + resources.label + ".png";
+  const std::string transcriptPath = ::testing::TempDir() + "dorva-sim-run-" + resources.label + ".txt";
   std::remove(out.c_str());
 
-  const std::string command = std::string(DORVA_SIM_PATH) + " --out '" + out + "' > '" + transcriptPath + "'";
+  std::string command = std::string(DORVA_SIM_PATH) + " --out '" + out + "'";
+  if (*resources.path) command += std::string(" --resources '") + resources.path + "'";
+  command += " > '" + transcriptPath + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   png_image image{};
@@ -35,6 +51,10 @@ TEST(SimRun, WritesTheFrameAsPngAndPrintsItsTranscript) {
   std::ifstream in(transcriptPath);
   std::stringstream transcript;
   transcript << in.rdbuf();
+  if (*resources.path) {
+    EXPECT_NE(transcript.str().find(std::string("[resource path] done: resources read from ") + resources.path),
+              std::string::npos);
+  }
   EXPECT_NE(transcript.str().find("[game server] done"), std::string::npos);
   EXPECT_NE(transcript.str().find("[platform login] done"), std::string::npos);
   EXPECT_NE(transcript.str().find("[frames] done"), std::string::npos);
@@ -44,3 +64,9 @@ TEST(SimRun, WritesTheFrameAsPngAndPrintsItsTranscript) {
   EXPECT_NE(transcript.str().find("shell calls: "), std::string::npos);
   EXPECT_NE(transcript.str().find("server requests: "), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Resources, SimRun,
+                         ::testing::Values(Resources{"folder", ""}, Resources{"archive", DORVA_ASSETS_PAK}),
+                         [](const ::testing::TestParamInfo<Resources>& info) { return std::string(info.param.label); });
+
+}  // namespace
