@@ -1,6 +1,6 @@
 // Resource archive: name lookups, and reading 2,000 small resources (1-50 KB)
-// by name from a ".pak" against reading the same files loose from a directory
-// with fopen/fread.
+// by name from a ".pak" against reading the same files loose from a directory,
+// both through the engine's file access (getFileData), as the screens read them.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/android/LogCapture.h"
+#include "host/engine/FileUtils.h"
 #include "platform/archive/DVArcFile.h"
 
 namespace {
@@ -22,7 +23,6 @@ constexpr int kFiles = 2000;
 struct Resources {
   std::string dir;
   std::vector<std::string> names;
-  DVArcFile arc;
 
   Resources() {
     android_host::setLogEcho(false);  // the reads log every file; keep stderr out of the timing
@@ -33,6 +33,7 @@ struct Resources {
     std::uniform_int_distribution<size_t> size(1024, 50 * 1024);
     const std::string cwd = std::filesystem::current_path();
     std::filesystem::current_path(dir + "/res");
+    DVArcFile arc;
     arc.CreateArchiveFile(dir + "/res.pak");
     for (int i = 0; i < kFiles; ++i) {
       const std::string name = "images/frame" + std::to_string(i) + ".png";
@@ -45,9 +46,9 @@ struct Resources {
     }
     arc.SaveArchiveFile();
     std::filesystem::current_path(cwd);
-    arc.setArcFilePath(dir + "/res.pak");
-    arc.LoadArchiveFile();
   }
+  std::string archivePath() const { return dir + "/res.pak"; }
+  std::string folderPath() const { return dir + "/res/"; }
   ~Resources() { std::filesystem::remove_all(dir); }
 };
 
@@ -56,11 +57,26 @@ Resources& resources() {
   return r;
 }
 
+// Every resource of the current resource path, by name, through the file access.
+int64_t readAll(const Resources& r) {
+  int64_t bytes = 0;
+  for (const std::string& name : r.names) {
+    unsigned long size = 0;
+    unsigned char* data = engine::FileUtils::getFileData(name.c_str(), "rb", &size);
+    benchmark::DoNotOptimize(data);
+    bytes += int64_t(size);
+    delete[] data;
+  }
+  return bytes;
+}
+
 void BM_GetHashEntry(benchmark::State& state) {
   Resources& r = resources();
+  engine::FileUtils::setResourcePath(r.archivePath().c_str());
+  DVArcFile* arc = DVArcFile::sharedDVArcFile();
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(r.arc.GetHashEntry(r.names[i]));
+    benchmark::DoNotOptimize(arc->GetHashEntry(r.names[i]));
     i = (i + 1) % r.names.size();
   }
   state.SetItemsProcessed(state.iterations());
@@ -69,16 +85,9 @@ BENCHMARK(BM_GetHashEntry);
 
 void BM_Read2000FromPak(benchmark::State& state) {
   Resources& r = resources();
+  engine::FileUtils::setResourcePath(r.archivePath().c_str());
   int64_t bytes = 0;
-  for (auto _ : state) {
-    for (const std::string& name : r.names) {
-      unsigned long size = 0;
-      unsigned char* data = r.arc.getFileContent(name, &size);
-      benchmark::DoNotOptimize(data);
-      bytes += int64_t(size);
-      delete[] data;
-    }
-  }
+  for (auto _ : state) bytes += readAll(r);
   state.SetBytesProcessed(bytes);
   state.SetItemsProcessed(state.iterations() * kFiles);
 }
@@ -86,21 +95,9 @@ BENCHMARK(BM_Read2000FromPak)->Unit(benchmark::kMillisecond);
 
 void BM_Read2000Loose(benchmark::State& state) {
   Resources& r = resources();
+  engine::FileUtils::setResourcePath(r.folderPath().c_str());
   int64_t bytes = 0;
-  for (auto _ : state) {
-    for (const std::string& name : r.names) {
-      // Opened by full path, as the file utilities do for a directory.
-      FILE* f = std::fopen((r.dir + "/res/" + name).c_str(), "rb");
-      std::fseek(f, 0, SEEK_END);
-      const long size = std::ftell(f);
-      std::fseek(f, 0, SEEK_SET);
-      unsigned char* data = new unsigned char[size_t(size)];
-      bytes += int64_t(std::fread(data, 1, size_t(size), f));
-      std::fclose(f);
-      benchmark::DoNotOptimize(data);
-      delete[] data;
-    }
-  }
+  for (auto _ : state) bytes += readAll(r);
   state.SetBytesProcessed(bytes);
   state.SetItemsProcessed(state.iterations() * kFiles);
 }
