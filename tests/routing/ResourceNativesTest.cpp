@@ -49,6 +49,8 @@ class ResourceNativesTest : public bridge_test::CoreTest {
     jmethodID id = env->GetStaticMethodID(cls, "isFileExist", "(Ljava/lang/String;)Z");
     jstring arg = text(name);
     const bool result = env->CallStaticBooleanMethod(cls, id, arg) == JNI_TRUE;
+    EXPECT_FALSE(env->ExceptionCheck()) << "isFileExist threw";
+    env->ExceptionClear();
     env->DeleteLocalRef(arg);
     env->DeleteLocalRef(cls);
     return result;
