@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/shell/JvmHost.h"
+#include "tests/support/JniCalls.h"
 
 namespace bridge_test {
 
@@ -16,20 +17,18 @@ namespace bridge_test {
 // hook will, and makes the calling thread the rendering thread.
 JNIEnv* startCore();
 
-// Recorded shell calls since the last clear, as "class.method(args)".
-std::vector<std::string> recordedLines();
+// Recorded lines, void statics and their arguments, as every JVM suite has them.
+using jni_test::callStatic;
+using jni_test::intArg;
+using jni_test::objectArg;
+using jni_test::recordedLines;
 
-// Calls a static method of a shell class the way the shell would (used to
-// reach the core's natives); fails the test when it throws.
-void callStatic(JNIEnv* env, const char* className, const char* method, const char* signature,
-                const std::vector<jvalue>& args = {});
+// Statics with a result, called as callStatic calls them; null or 0 when
+// the call fails.
 jobject callStaticObject(JNIEnv* env, const char* className, const char* method, const char* signature,
                          const std::vector<jvalue>& args = {});
 jint callStaticInt(JNIEnv* env, const char* className, const char* method, const char* signature,
                    const std::vector<jvalue>& args = {});
-
-jvalue intArg(jint value);
-jvalue objectArg(jobject value);
 
 // One frame of the engine, delivering what other threads handed over.
 void stepFrame();

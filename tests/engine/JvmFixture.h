@@ -11,6 +11,7 @@
 #include "host/android/JniHelper.h"
 #include "host/shell/JvmHost.h"
 #include "tests/engine/AssetFixture.h"
+#include "tests/support/JniCalls.h"
 
 constexpr const char* kBitmapClass = "org/dorva/engine/EngineBitmap";
 constexpr const char* kRendererClass = "org/dorva/engine/EngineRenderer";
@@ -40,32 +41,15 @@ class JvmTest : public AssetTest {
 
   // Calls a static of the shell's classes (a native of the core among them) as the shell would.
   void callStatic(const char* className, const char* method, const char* signature, const std::vector<jvalue>& args) {
-    jclass found = env->FindClass(className);
-    ASSERT_NE(found, nullptr) << className;
-    jmethodID id = env->GetStaticMethodID(found, method, signature);
-    ASSERT_NE(id, nullptr) << method;
-    env->CallStaticVoidMethodA(found, id, args.data());
-    EXPECT_FALSE(env->ExceptionCheck()) << method << " threw";
-    env->ExceptionClear();
-    env->DeleteLocalRef(found);
-  }
-
-  static jvalue intArg(jint value) {
-    jvalue v;
-    v.i = value;
-    return v;
-  }
-  static jvalue objectArg(jobject value) {
-    jvalue v;
-    v.l = value;
-    return v;
+    jni_test::callStatic(env, className, method, signature, args);
   }
 
   // The shell filling the shared bitmap buffer.
   void fillBitmap(int width, int height, const std::vector<uint8_t>& pixels) {
     jbyteArray bytes = env->NewByteArray(static_cast<jsize>(pixels.size()));
     env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(pixels.size()), reinterpret_cast<const jbyte*>(pixels.data()));
-    callStatic(kBitmapClass, "nativeInitBitmapDC", "(II[B)V", {intArg(width), intArg(height), objectArg(bytes)});
+    callStatic(kBitmapClass, "nativeInitBitmapDC", "(II[B)V",
+               {jni_test::intArg(width), jni_test::intArg(height), jni_test::objectArg(bytes)});
     env->DeleteLocalRef(bytes);
   }
 

@@ -8,6 +8,8 @@ using namespace engine;
 
 namespace {
 
+using jni_test::intArg;
+
 // A screen object waiting for pictures, as an avatar sprite does.
 class Avatar : public Node {
  public:

@@ -9,6 +9,8 @@ using namespace engine;
 
 namespace {
 
+using jni_test::objectArg;
+
 // A layer claiming every touch, as the map layer does; it notes where each one is, in scene coordinates.
 class TouchLayer : public Layer {
  public:

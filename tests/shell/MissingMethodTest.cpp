@@ -7,7 +7,7 @@
 
 namespace {
 
-using shell_test::callVoid;
+using shell_test::callStatic;
 using shell_test::intArg;
 using shell_test::kMainActivity;
 
@@ -37,7 +37,7 @@ TEST(MissingMethodTest, ARemovedMethodIsNotFoundAndTheClassStaysUsable) {
 
   // the next call of the caller works normally
   shell_host::clearRecordedCalls();
-  callVoid(env, kMainActivity, "showDialogByCode", "(I)V", {intArg(10065)});
+  callStatic(env, kMainActivity, "showDialogByCode", "(I)V", {intArg(10065)});
   const auto calls = shell_host::recordedCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].method, "showDialogByCode");
@@ -51,7 +51,7 @@ TEST(MissingMethodTest, ARemovedMethodIsNotFoundAndTheClassStaysUsable) {
 TEST(MissingMethodTest, RemovalIsRefusedWhenItCannotTakeEffect) {
   JNIEnv* env = shell_host::startJvm();
   ASSERT_NE(env, nullptr);
-  callVoid(env, kMainActivity, "showEffect", "()V", {});  // the class is in use from here on
+  callStatic(env, kMainActivity, "showEffect", "()V", {});  // the class is in use from here on
 
   EXPECT_FALSE(shell_host::removeMethods(kMainActivity, {"showEffect"}));
   EXPECT_FALSE(shell_host::removeMethods("com/talmek/dorva/NoSuchClass", {"anything"}));

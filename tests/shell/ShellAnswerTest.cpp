@@ -11,22 +11,7 @@ using shell_test::callQuery;
 using shell_test::intArg;
 using shell_test::kMainActivity;
 
-class ShellAnswerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    env = shell_host::startJvm();
-    ASSERT_NE(env, nullptr);
-    ASSERT_EQ(env->PushLocalFrame(32), JNI_OK);
-    shell_host::clearAnswers();
-    shell_host::clearRecordedCalls();
-  }
-
-  void TearDown() override {
-    if (env != nullptr) env->PopLocalFrame(nullptr);
-  }
-
-  JNIEnv* env = nullptr;
-};
+class ShellAnswerTest : public shell_test::ShellTest {};
 
 struct QueryCase {
   const char* method;

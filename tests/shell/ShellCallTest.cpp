@@ -10,29 +10,13 @@
 namespace {
 
 using shell_test::boolArg;
-using shell_test::callVoid;
+using shell_test::callStatic;
 using shell_test::intArg;
 using shell_test::kMainActivity;
 using shell_test::objectArg;
 using shell_test::recordedLines;
 
-class ShellCallTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    env = shell_host::startJvm();
-    ASSERT_NE(env, nullptr);
-    ASSERT_EQ(env->PushLocalFrame(32), JNI_OK);
-    shell_host::clearRecordedCalls();
-  }
-
-  jobject text(const char* utf8) { return env->NewStringUTF(utf8); }
-
-  void TearDown() override {
-    if (env != nullptr) env->PopLocalFrame(nullptr);
-  }
-
-  JNIEnv* env = nullptr;
-};
+class ShellCallTest : public shell_test::ShellTest {};
 
 TEST_F(ShellCallTest, StaticCallsAreRecordedInOrderWithTheirArguments) {
   jbyteArray officer = env->NewByteArray(3);
@@ -60,7 +44,7 @@ TEST_F(ShellCallTest, StaticCallsAreRecordedInOrderWithTheirArguments) {
   };
   std::vector<std::string> expected;
   for (const Case& c : cases) {
-    callVoid(env, kMainActivity, c.method, c.signature, c.args);
+    callStatic(env, kMainActivity, c.method, c.signature, c.args);
     expected.push_back(std::string(kMainActivity) + "." + c.method + "(" + c.recorded + ")");
   }
   EXPECT_EQ(recordedLines(), expected);
@@ -70,7 +54,7 @@ TEST_F(ShellCallTest, StaticCallsAreRecordedInOrderWithTheirArguments) {
 }
 
 TEST_F(ShellCallTest, EngineBitmapCallsAreRecordedToo) {
-  callVoid(env, "org/dorva/engine/EngineBitmap", "getRemoteImage", "(Ljava/lang/String;IIII)V",
+  callStatic(env, "org/dorva/engine/EngineBitmap", "getRemoteImage", "(Ljava/lang/String;IIII)V",
            {objectArg(text("http://127.0.0.1/a.png")), intArg(64), intArg(48), intArg(5), intArg(1)});
   const auto calls = shell_host::recordedCalls();
   ASSERT_EQ(calls.size(), 1u);

@@ -10,7 +10,7 @@
 namespace {
 
 using shell_test::boolArg;
-using shell_test::callVoid;
+using shell_test::callStatic;
 using shell_test::intArg;
 using shell_test::kMainActivity;
 using shell_test::objectArg;
@@ -26,25 +26,10 @@ bool coreExports(const char* symbol) {
   return exported;
 }
 
-class ShellEchoTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    env = shell_host::startJvm();
-    ASSERT_NE(env, nullptr);
-    ASSERT_EQ(env->PushLocalFrame(32), JNI_OK);
-    shell_host::clearRecordedCalls();
-  }
-  void TearDown() override {
-    if (env != nullptr) env->PopLocalFrame(nullptr);
-  }
-
-  jobject text(const char* utf8) { return env->NewStringUTF(utf8); }
-
-  JNIEnv* env = nullptr;
-};
+class ShellEchoTest : public shell_test::ShellTest {};
 
 TEST_F(ShellEchoTest, PostNotificationEchoesIntoTheCoresNative) {
-  callVoid(env, kMainActivity, "postNotification", "(Ljava/lang/String;)V", {objectArg(text("M_CHANGED_NOTIFY"))});
+  callStatic(env, kMainActivity, "postNotification", "(Ljava/lang/String;)V", {objectArg(text("M_CHANGED_NOTIFY"))});
   EXPECT_FALSE(env->ExceptionCheck());
 
   const auto calls = shell_host::recordedCalls();
@@ -89,7 +74,7 @@ TEST_F(ShellEchoTest, TextBitmapHandsTheCoreABufferOfTheLabelsSize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
     shell_host::clearRecordedCalls();
-    callVoid(env, kEngineBitmap, "createTextBitmap", "(Ljava/lang/String;Ljava/lang/String;IIIIZI)V",
+    callStatic(env, kEngineBitmap, "createTextBitmap", "(Ljava/lang/String;Ljava/lang/String;IIIIZI)V",
              {objectArg(text(c.text)), objectArg(text("Arial")), intArg(20), intArg(0x33), intArg(c.width),
               intArg(c.height), boolArg(false), intArg(0)});
     const auto calls = shell_host::recordedCalls();
@@ -119,7 +104,7 @@ TEST_F(ShellEchoTest, TextBitmapHandsTheCoreABufferOfTheLabelsSize) {
 TEST_F(ShellEchoTest, TwoLinesMeasureTallerThanOne) {
   auto measuredHeight = [this](const char* label) {
     shell_host::clearRecordedCalls();
-    callVoid(env, kEngineBitmap, "createTextBitmap", "(Ljava/lang/String;Ljava/lang/String;IIIIZI)V",
+    callStatic(env, kEngineBitmap, "createTextBitmap", "(Ljava/lang/String;Ljava/lang/String;IIIIZI)V",
              {objectArg(text(label)), objectArg(text("")), intArg(16), intArg(0x31), intArg(0), intArg(0),
               boolArg(false), intArg(0)});
     return handedSize().height;
