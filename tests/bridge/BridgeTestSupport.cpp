@@ -1,6 +1,5 @@
 #include "tests/bridge/BridgeTestSupport.h"
 
-#include "host/android/JniHelper.h"
 #include "host/engine/Director.h"
 #include "platform/bridge/DVRenderThread.h"
 
@@ -8,10 +7,7 @@ namespace bridge_test {
 
 JNIEnv* startCore() {
   JNIEnv* env = shell_host::startJvm();
-  if (!env) return nullptr;
-  // The library's load hook is not there yet: hand the VM over as it will.
-  android_host::JniHelper::setJavaVM(shell_host::jvm());
-  DVRenderThread::setCurrentThread();
+  if (env) DVRenderThread::setCurrentThread();
   return env;
 }
 

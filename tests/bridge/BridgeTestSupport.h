@@ -13,8 +13,8 @@
 
 namespace bridge_test {
 
-// Starts the JVM (once per process), hands its VM to the core as the load
-// hook will, and makes the calling thread the rendering thread.
+// Starts the JVM (once per process; loading the core runs its load hook,
+// which keeps the VM) and makes the calling thread the rendering thread.
 JNIEnv* startCore();
 
 // Recorded lines, void statics and their arguments, as every JVM suite has them.

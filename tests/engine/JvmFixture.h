@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "host/android/JniHelper.h"
 #include "host/shell/JvmHost.h"
 #include "tests/engine/AssetFixture.h"
 #include "tests/support/JniCalls.h"
@@ -25,7 +24,6 @@ class JvmTest : public AssetTest {
   void startShell() {
     env = shell_host::startJvm();
     ASSERT_NE(env, nullptr);
-    android_host::JniHelper::setJavaVM(shell_host::jvm());
     shell_host::clearRecordedCalls();
     shell_host::clearAnswers();
   }

@@ -19,7 +19,7 @@ const std::vector<std::string> kNotices = {"showReceiveAwardsActivity", "showErr
 
 class CommonReplyHandlingTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(net_test::startShell()); }
+  static void SetUpTestSuite() { ASSERT_NE(shell_host::startJvm(), nullptr); }
 
   void SetUp() override {
     shell_host::clearRecordedCalls();

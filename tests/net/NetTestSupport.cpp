@@ -8,7 +8,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "host/android/JniHelper.h"
 #include "host/engine/Director.h"
 
 namespace net_test {
@@ -22,12 +21,6 @@ void RecordingDelegate::onHttpRequestResponse(TKHttpRequest* request, json_objec
 void RecordingDelegate::onHttpRequestError(TKHttpRequest* request, const char* error) {
   heard.push_back({false, request->getTag(), error, std::this_thread::get_id(),
                    engine::Director::sharedDirector()->getTotalFrames(), shell_host::recordedCalls().size()});
-}
-
-bool startShell() {
-  if (!shell_host::startJvm()) return false;
-  if (!android_host::JniHelper::getJavaVM()) android_host::JniHelper::setJavaVM(shell_host::jvm());
-  return true;
 }
 
 TKHttpRequest* makeRequest(const std::string& url, int tag, TKHttpRequestDelegate* delegate, bool showHint) {

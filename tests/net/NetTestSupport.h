@@ -33,11 +33,6 @@ class RecordingDelegate : public TKHttpRequestDelegate {
   std::vector<HeardOutcome> heard;
 };
 
-// Starts the JVM with the shell and makes sure the core keeps the VM for
-// its calls into the shell (the library's load hook keeps it too); true when
-// the VM runs.
-bool startShell();
-
 // A POST request to `url`, autoreleased, as the request centre makes them.
 TKHttpRequest* makeRequest(const std::string& url, int tag, TKHttpRequestDelegate* delegate, bool showHint = true);
 

@@ -19,7 +19,7 @@ class NetworkFixture : public ::testing::Test {
   static constexpr long kTestTimeoutMs = 1000;
 
   static void SetUpTestSuite() {
-    ASSERT_TRUE(net_test::startShell());
+    ASSERT_NE(shell_host::startJvm(), nullptr);
     dorva_net::setTransferTimeoutMs(kTestTimeoutMs);
   }
 

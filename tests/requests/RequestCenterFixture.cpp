@@ -34,7 +34,7 @@ std::string accountReply(int rank, int country) {
 size_t indicatorCloses() { return net_test::shellCallsOf({"stopBroadsword"}).size(); }
 
 void RequestCenterTest::SetUpTestSuite() {
-  ASSERT_TRUE(net_test::startShell());
+  ASSERT_NE(shell_host::startJvm(), nullptr);
   dorva_net::setTransferTimeoutMs(1000);
 }
 
