@@ -12,9 +12,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <unordered_map>
 #include <vector>
+
+#include "host/engine/TargetEntries.h"
 
 namespace engine {
 
@@ -45,22 +45,14 @@ class ActionManager {
   struct Slot {
     Action* action;  // retained; null once removed
     uint64_t bornInTick;
-  };
-  struct Entry {
-    Node* target = nullptr;  // retained while the entry exists
-    bool paused = false;
-    std::vector<Slot> slots;
-  };
 
-  Entry* findEntry(Node* target) const;
+    bool isRemoved() const { return !action; }
+  };
+  using Entry = TargetEntries<Slot>::Entry;
+
   void removeSlot(Slot& slot);
-  void compactIfIdle();
 
-  std::vector<std::unique_ptr<Entry>> m_entries;  // in the order nodes first ran an action
-  std::unordered_map<Node*, Entry*> m_byTarget;
-  bool m_ticking = false;
-  bool m_needsCompaction = false;
-  uint64_t m_tickSerial = 0;
+  TargetEntries<Slot> m_targets;  // a tick is the walk of the entries
 };
 
 }  // namespace engine

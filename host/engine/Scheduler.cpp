@@ -24,30 +24,13 @@ Scheduler* Scheduler::sharedScheduler() {
   return scheduler;
 }
 
-Scheduler::Entry* Scheduler::findEntry(Object* target) const {
-  auto it = m_byTarget.find(target);
-  return it == m_byTarget.end() ? nullptr : it->second;
-}
-
-Scheduler::Entry* Scheduler::entryFor(Object* target, bool paused) {
-  if (Entry* entry = findEntry(target)) return entry;
-  auto entry = std::make_unique<Entry>();
-  entry->target = target;
-  entry->paused = paused;
-  target->retain();
-  Entry* raw = entry.get();
-  m_entries.push_back(std::move(entry));
-  m_byTarget[target] = raw;
-  return raw;
-}
-
 void Scheduler::scheduleSelector(FloatSelector selector, Object* target, float interval, bool paused, bool repeat) {
   if (!selector || !target) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "scheduling needs a selector and a target");
     return;
   }
-  Entry* entry = entryFor(target, paused);
-  for (Timer& timer : entry->timers) {
+  Entry* entry = m_targets.findOrAdd(target, paused);
+  for (Timer& timer : entry->items) {
     if (!timer.removed && timer.floatSelector == selector) {
       timer.interval = interval;
       return;
@@ -57,21 +40,21 @@ void Scheduler::scheduleSelector(FloatSelector selector, Object* target, float i
   timer.floatSelector = selector;
   timer.interval = interval;
   timer.repeat = repeat;
-  timer.bornInTick = m_ticking ? m_tickSerial : 0;
-  entry->timers.push_back(timer);
+  timer.bornInTick = m_targets.birthSerial();
+  entry->items.push_back(timer);
 }
 
 void Scheduler::unscheduleSelector(FloatSelector selector, Object* target) {
-  Entry* entry = findEntry(target);
+  Entry* entry = m_targets.find(target);
   if (!entry || !selector) return;
   std::vector<Object*> released;
-  for (Timer& timer : entry->timers) {
+  for (Timer& timer : entry->items) {
     if (!timer.removed && timer.floatSelector == selector) {
       removeTimer(timer, released);
       break;
     }
   }
-  compactIfIdle();
+  m_targets.compactIfIdle();
   releaseAll(released);
 }
 
@@ -91,8 +74,8 @@ void Scheduler::unscheduleSelector(ObjectSelector selector, Object* target) {
   if (!selector || !target) return;
   std::vector<Object*> released;
   bool found = false;
-  if (Entry* entry = findEntry(target)) {
-    for (Timer& timer : entry->timers) {
+  if (Entry* entry = m_targets.find(target)) {
+    for (Timer& timer : entry->items) {
       if (!timer.removed && timer.objectSelector == selector) {
         removeTimer(timer, released);
         found = true;
@@ -102,32 +85,32 @@ void Scheduler::unscheduleSelector(ObjectSelector selector, Object* target) {
   }
   // A hand-off still waiting in the queue is younger than every live timer.
   if (!found) removePendingHandOffs(target, selector, true, released);
-  compactIfIdle();
+  m_targets.compactIfIdle();
   releaseAll(released);
 }
 
 void Scheduler::unscheduleAllSelectorsForTarget(Object* target) {
   if (!target) return;
   std::vector<Object*> released;
-  if (Entry* entry = findEntry(target)) {
-    for (Timer& timer : entry->timers) {
+  if (Entry* entry = m_targets.find(target)) {
+    for (Timer& timer : entry->items) {
       if (!timer.removed) removeTimer(timer, released);
     }
   }
   removePendingHandOffs(target, nullptr, false, released);
-  compactIfIdle();
+  m_targets.compactIfIdle();
   releaseAll(released);
 }
 
 void Scheduler::unscheduleAllSelectors() {
   std::vector<Object*> released;
-  for (auto& entry : m_entries) {
-    for (Timer& timer : entry->timers) {
+  for (std::size_t i = 0; i < m_targets.size(); ++i) {
+    for (Timer& timer : m_targets.at(i)->items) {
       if (!timer.removed) removeTimer(timer, released);
     }
   }
   removePendingHandOffs(nullptr, nullptr, false, released);
-  compactIfIdle();
+  m_targets.compactIfIdle();
   releaseAll(released);
 }
 
@@ -135,7 +118,7 @@ void Scheduler::removeTimer(Timer& timer, std::vector<Object*>& released) {
   timer.removed = true;
   if (timer.object) released.push_back(timer.object);
   timer.object = nullptr;
-  m_needsCompaction = true;
+  m_targets.noteRemoval();
 }
 
 // Takes matching hand-offs out of the queue (all targets when `target` is
@@ -156,31 +139,24 @@ void Scheduler::removePendingHandOffs(Object* target, ObjectSelector selector, b
   }
 }
 
-void Scheduler::pauseTarget(Object* target) {
-  if (Entry* entry = findEntry(target)) entry->paused = true;
-}
+void Scheduler::pauseTarget(Object* target) { m_targets.setPaused(target, true); }
 
-void Scheduler::resumeTarget(Object* target) {
-  if (Entry* entry = findEntry(target)) entry->paused = false;
-}
+void Scheduler::resumeTarget(Object* target) { m_targets.setPaused(target, false); }
 
-bool Scheduler::isTargetPaused(Object* target) const {
-  Entry* entry = findEntry(target);
-  return entry && entry->paused;
-}
+bool Scheduler::isTargetPaused(Object* target) const { return m_targets.isPaused(target); }
 
 bool Scheduler::isScheduled(FloatSelector selector, Object* target) const {
-  Entry* entry = findEntry(target);
+  Entry* entry = m_targets.find(target);
   if (!entry) return false;
-  return std::any_of(entry->timers.begin(), entry->timers.end(),
+  return std::any_of(entry->items.begin(), entry->items.end(),
                      [selector](const Timer& t) { return !t.removed && t.floatSelector == selector; });
 }
 
 std::vector<TimerInfo> Scheduler::timersForTarget(Object* target) const {
   std::vector<TimerInfo> infos;
-  Entry* entry = findEntry(target);
+  Entry* entry = m_targets.find(target);
   if (!entry) return infos;
-  for (const Timer& timer : entry->timers) {
+  for (const Timer& timer : entry->items) {
     if (timer.removed) continue;
     TimerInfo info;
     info.floatSelector = timer.floatSelector;
@@ -201,18 +177,16 @@ std::size_t Scheduler::pendingHandOffCount() const {
 }
 
 void Scheduler::tick(float dt) {
-  ++m_tickSerial;
   moveHandOffsIn();
-  compactIfIdle();
 
   // Entries and timers are walked by index: selectors may append to both,
   // and removal only marks timers until the walk is over.
-  m_ticking = true;
-  for (std::size_t i = 0; i < m_entries.size(); ++i) {
-    Entry* entry = m_entries[i].get();
-    for (std::size_t j = 0; j < entry->timers.size() && !entry->paused; ++j) {
-      Timer& timer = entry->timers[j];
-      if (timer.removed || timer.bornInTick == m_tickSerial) continue;
+  const uint64_t serial = m_targets.beginWalk();
+  for (std::size_t i = 0; i < m_targets.size(); ++i) {
+    Entry* entry = m_targets.at(i);
+    for (std::size_t j = 0; j < entry->items.size() && !entry->paused; ++j) {
+      Timer& timer = entry->items[j];
+      if (timer.removed || timer.bornInTick == serial) continue;
       if (timer.elapsed == -1.0f) {
         timer.elapsed = 0;
       } else {
@@ -221,12 +195,11 @@ void Scheduler::tick(float dt) {
       if (timer.elapsed >= timer.interval) fire(entry, j);
     }
   }
-  m_ticking = false;
-  compactIfIdle();
+  m_targets.endWalk();
 }
 
 void Scheduler::fire(Entry* entry, std::size_t index) {
-  Timer& timer = entry->timers[index];
+  Timer& timer = entry->items[index];
   Object* target = entry->target;
   bool oneShot = !timer.repeat;
   if (timer.floatSelector) {
@@ -234,7 +207,7 @@ void Scheduler::fire(Entry* entry, std::size_t index) {
     float elapsed = timer.elapsed;
     if (oneShot) {
       timer.removed = true;
-      m_needsCompaction = true;
+      m_targets.noteRemoval();
     }
     (target->*selector)(elapsed);
   } else {
@@ -246,7 +219,7 @@ void Scheduler::fire(Entry* entry, std::size_t index) {
       // the same selector.
       timer.object = nullptr;
       timer.removed = true;
-      m_needsCompaction = true;
+      m_targets.noteRemoval();
     } else if (object) {
       object->retain();  // the selector may unschedule its own timer
     }
@@ -254,7 +227,7 @@ void Scheduler::fire(Entry* entry, std::size_t index) {
     if (object) object->release();
   }
   // Selectors may have grown the list; the timer keeps its index.
-  entry->timers[index].elapsed = 0;
+  entry->items[index].elapsed = 0;
 }
 
 void Scheduler::moveHandOffsIn() {
@@ -264,40 +237,15 @@ void Scheduler::moveHandOffsIn() {
     incoming.swap(m_handOffs);
   }
   for (const HandOff& handOff : incoming) {
-    Entry* entry = entryFor(handOff.target, false);
+    Entry* entry = m_targets.findOrAdd(handOff.target, false);
     Timer timer;
     timer.objectSelector = handOff.selector;
     timer.object = handOff.object;
     timer.interval = handOff.interval;
     timer.repeat = handOff.repeat;
-    entry->timers.push_back(timer);
+    entry->items.push_back(timer);
     handOff.target->release();  // the entry holds the target now
   }
-}
-
-void Scheduler::compactIfIdle() {
-  if (m_ticking || !m_needsCompaction) return;
-  m_needsCompaction = false;
-  std::vector<Object*> finished;
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < m_entries.size(); ++i) {
-    Entry* entry = m_entries[i].get();
-    auto& timers = entry->timers;
-    timers.erase(std::remove_if(timers.begin(), timers.end(), [](const Timer& t) { return t.removed; }),
-                 timers.end());
-    if (timers.empty()) {
-      m_byTarget.erase(entry->target);
-      finished.push_back(entry->target);
-      m_entries[i].reset();
-    } else {
-      if (kept != i) m_entries[kept] = std::move(m_entries[i]);
-      ++kept;
-    }
-  }
-  m_entries.resize(kept);
-  // Deferred to the end of the frame: the target may be the very object
-  // whose code is running now.
-  for (Object* target : finished) target->autorelease();
 }
 
 }  // namespace engine

@@ -22,12 +22,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 #include "host/engine/Selector.h"
+#include "host/engine/TargetEntries.h"
 
 namespace engine {
 
@@ -88,12 +87,10 @@ class Scheduler {
     bool repeat = true;
     bool removed = false;  // unscheduled; erased when no tick is running
     uint64_t bornInTick = 0;
+
+    bool isRemoved() const { return removed; }
   };
-  struct Entry {
-    Object* target = nullptr;  // retained while the entry exists
-    bool paused = false;
-    std::vector<Timer> timers;
-  };
+  using Entry = TargetEntries<Timer>::Entry;
   struct HandOff {
     ObjectSelector selector;
     Object* target;  // retained while queued
@@ -102,21 +99,14 @@ class Scheduler {
     bool repeat;
   };
 
-  Entry* findEntry(Object* target) const;
-  Entry* entryFor(Object* target, bool paused);
   // Marks the timer removed; its object goes to `released`.
   void removeTimer(Timer& timer, std::vector<Object*>& released);
   void removePendingHandOffs(Object* target, ObjectSelector selector, bool firstOnly, std::vector<Object*>& released);
   void fire(Entry* entry, std::size_t index);
   void moveHandOffsIn();
-  void compactIfIdle();
 
-  // Rendering thread only.
-  std::vector<std::unique_ptr<Entry>> m_entries;  // in the order targets were first scheduled
-  std::unordered_map<Object*, Entry*> m_byTarget;
-  bool m_ticking = false;
-  bool m_needsCompaction = false;
-  uint64_t m_tickSerial = 0;
+  // Rendering thread only; a tick is the walk of the entries.
+  TargetEntries<Timer> m_targets;
 
   mutable std::mutex m_handOffMutex;
   std::vector<HandOff> m_handOffs;  // guarded by m_handOffMutex
