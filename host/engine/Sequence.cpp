@@ -11,20 +11,11 @@ Sequence* Sequence::create(FiniteTimeAction* first, ...) {
     __android_log_print(ANDROID_LOG_ERROR, "actions", "a sequence needs at least one action");
     return nullptr;
   }
-  // One action alone is paired with an empty pause so the result is a sequence.
-  FiniteTimeAction* chain = first;
-  va_list args;
-  va_start(args, first);
-  FiniteTimeAction* next = va_arg(args, FiniteTimeAction*);
-  if (!next) {
-    chain = createWithTwoActions(first, IntervalAction::create(0));
-  }
-  while (next) {
-    chain = createWithTwoActions(chain, next);
-    next = va_arg(args, FiniteTimeAction*);
-  }
-  va_end(args);
-  return static_cast<Sequence*>(chain);
+  va_list rest;
+  va_start(rest, first);
+  Sequence* sequence = chain<Sequence>(first, rest);
+  va_end(rest);
+  return sequence;
 }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
@@ -38,18 +29,8 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
   return sequence;
 }
 
-Sequence::~Sequence() {
-  for (FiniteTimeAction* action : m_actions) {
-    if (action) action->release();
-  }
-}
-
 bool Sequence::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-  IntervalAction::initWithDuration(first->getDuration() + second->getDuration());
-  first->retain();
-  second->retain();
-  m_actions[0] = first;
-  m_actions[1] = second;
+  initWithPair(first, second, first->getDuration() + second->getDuration());
   return true;
 }
 

@@ -3,16 +3,15 @@
 // running then. A longer list is a chain of pairs.
 #pragma once
 
-#include "host/engine/IntervalAction.h"
+#include "host/engine/ActionPair.h"
 
 namespace engine {
 
-class Sequence : public IntervalAction {
+class Sequence : public ActionPair {
  public:
   // The actions, ended by a null pointer; null when the list is empty.
   static Sequence* create(FiniteTimeAction* first, ...);
   static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
-  ~Sequence() override;
 
   bool initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
@@ -24,7 +23,6 @@ class Sequence : public IntervalAction {
   void update(float t) override;
 
  private:
-  FiniteTimeAction* m_actions[2] = {nullptr, nullptr};
   float m_split = 0;  // the first action's share of the duration
   int m_current = -1;  // the action running, -1 before the first update
 };

@@ -12,19 +12,11 @@ Spawn* Spawn::create(FiniteTimeAction* first, ...) {
     __android_log_print(ANDROID_LOG_ERROR, "actions", "a spawn needs at least one action");
     return nullptr;
   }
-  FiniteTimeAction* group = first;
-  va_list args;
-  va_start(args, first);
-  FiniteTimeAction* next = va_arg(args, FiniteTimeAction*);
-  if (!next) {
-    group = createWithTwoActions(first, IntervalAction::create(0));
-  }
-  while (next) {
-    group = createWithTwoActions(group, next);
-    next = va_arg(args, FiniteTimeAction*);
-  }
-  va_end(args);
-  return static_cast<Spawn*>(group);
+  va_list rest;
+  va_start(rest, first);
+  Spawn* spawn = chain<Spawn>(first, rest);
+  va_end(rest);
+  return spawn;
 }
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
@@ -38,18 +30,8 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* se
   return spawn;
 }
 
-Spawn::~Spawn() {
-  for (FiniteTimeAction* action : m_actions) {
-    if (action) action->release();
-  }
-}
-
 bool Spawn::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-  IntervalAction::initWithDuration(std::max(first->getDuration(), second->getDuration()));
-  first->retain();
-  second->retain();
-  m_actions[0] = first;
-  m_actions[1] = second;
+  initWithPair(first, second, std::max(first->getDuration(), second->getDuration()));
   return true;
 }
 

@@ -2,16 +2,15 @@
 // Each action is stopped when its own time is over.
 #pragma once
 
-#include "host/engine/IntervalAction.h"
+#include "host/engine/ActionPair.h"
 
 namespace engine {
 
-class Spawn : public IntervalAction {
+class Spawn : public ActionPair {
  public:
   // The actions, ended by a null pointer; null when the list is empty.
   static Spawn* create(FiniteTimeAction* first, ...);
   static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
-  ~Spawn() override;
 
   bool initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
@@ -21,7 +20,6 @@ class Spawn : public IntervalAction {
   void update(float t) override;
 
  private:
-  FiniteTimeAction* m_actions[2] = {nullptr, nullptr};
   bool m_finished[2] = {false, false};
 };
 
