@@ -19,14 +19,12 @@ CallFunc::~CallFunc() {
 }
 
 CallFunc* CallFunc::create(Object* target, CallSelector selector) {
-  CallFunc* action = new CallFunc();
-  if (!selector || !action->initWithTarget(target)) {
-    delete action;
-    return nullptr;
-  }
-  action->m_selector = selector;
-  action->autorelease();
-  return action;
+  return createWithInit<CallFunc>(&CallFunc::initWithSelector, target, selector);
+}
+
+bool CallFunc::initWithSelector(Object* target, CallSelector selector) {
+  m_selector = selector;
+  return selector && initWithTarget(target);
 }
 
 CallFunc* CallFunc::copy() const { return create(m_callTarget, m_selector); }
@@ -34,14 +32,12 @@ CallFunc* CallFunc::copy() const { return create(m_callTarget, m_selector); }
 void CallFunc::update(float) { (m_callTarget->*m_selector)(); }
 
 CallFuncN* CallFuncN::create(Object* target, NodeSelector selector) {
-  CallFuncN* action = new CallFuncN();
-  if (!selector || !action->initWithTarget(target)) {
-    delete action;
-    return nullptr;
-  }
-  action->m_selector = selector;
-  action->autorelease();
-  return action;
+  return createWithInit<CallFuncN>(&CallFuncN::initWithSelector, target, selector);
+}
+
+bool CallFuncN::initWithSelector(Object* target, NodeSelector selector) {
+  m_selector = selector;
+  return selector && initWithTarget(target);
 }
 
 CallFuncN* CallFuncN::copy() const { return create(m_callTarget, m_selector); }
@@ -55,15 +51,13 @@ void CallFuncN::update(float) {
 }
 
 CallFuncND* CallFuncND::create(Object* target, NodeDataSelector selector, void* data) {
-  CallFuncND* action = new CallFuncND();
-  if (!selector || !action->initWithTarget(target)) {
-    delete action;
-    return nullptr;
-  }
-  action->m_selector = selector;
-  action->m_data = data;
-  action->autorelease();
-  return action;
+  return createWithInit<CallFuncND>(&CallFuncND::initWithSelector, target, selector, data);
+}
+
+bool CallFuncND::initWithSelector(Object* target, NodeDataSelector selector, void* data) {
+  m_selector = selector;
+  m_data = data;
+  return selector && initWithTarget(target);
 }
 
 CallFuncND* CallFuncND::copy() const { return create(m_callTarget, m_selector, m_data); }

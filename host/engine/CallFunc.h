@@ -14,6 +14,9 @@ class CallFunc : public InstantAction {
   static CallFunc* create(Object* target, CallSelector selector);
   ~CallFunc() override;
 
+  // Keeps the target and the selector; false without either.
+  bool initWithSelector(Object* target, CallSelector selector);
+
   CallFunc* copy() const override;
   void update(float t) override;
 
@@ -30,6 +33,8 @@ class CallFuncN : public CallFunc {
  public:
   static CallFuncN* create(Object* target, NodeSelector selector);
 
+  bool initWithSelector(Object* target, NodeSelector selector);
+
   CallFuncN* copy() const override;
   void update(float t) override;
 
@@ -40,6 +45,8 @@ class CallFuncN : public CallFunc {
 class CallFuncND : public CallFunc {
  public:
   static CallFuncND* create(Object* target, NodeDataSelector selector, void* data);
+
+  bool initWithSelector(Object* target, NodeDataSelector selector, void* data);
 
   CallFuncND* copy() const override;
   void update(float t) override;

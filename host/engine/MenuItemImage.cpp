@@ -6,13 +6,7 @@ namespace engine {
 
 MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile, Object* target,
                                      ObjectSelector selector) {
-  MenuItemImage* item = new MenuItemImage();
-  if (!item->initWithFiles(normalFile, selectedFile, target, selector)) {
-    delete item;
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return createWithInit<MenuItemImage>(&MenuItemImage::initWithFiles, normalFile, selectedFile, target, selector);
 }
 
 bool MenuItemImage::initWithFiles(const std::string& normalFile, const std::string& selectedFile, Object* target,

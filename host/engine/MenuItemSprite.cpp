@@ -6,13 +6,8 @@ namespace engine {
 
 MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, Object* target,
                                        ObjectSelector selector) {
-  MenuItemSprite* item = new MenuItemSprite();
-  if (!item->initWithNormalImage(normalImage, selectedImage, target, selector)) {
-    delete item;
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return createWithInit<MenuItemSprite>(&MenuItemSprite::initWithNormalImage, normalImage, selectedImage, target,
+                                        selector);
 }
 
 bool MenuItemSprite::initWithNormalImage(Node* normalImage, Node* selectedImage, Object* target,

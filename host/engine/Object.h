@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <utility>
 
 namespace engine {
 
@@ -29,17 +30,24 @@ class Object {
   std::atomic<unsigned> m_refCount;
 };
 
-// Two-phase creation for classes whose init() takes no argument: construct,
-// init, autorelease; null (and the object deleted) when init fails.
-template <class T>
-T* createWithInit() {
+// Two-phase creation: construct, call the member `init` of T (or of a base)
+// with the arguments, autorelease; null (and the object deleted) when init
+// fails.
+template <class T, class Init, class... Args>
+T* createWithInit(Init init, Args&&... args) {
   T* object = new T();
-  if (!object->init()) {
+  if (!(object->*init)(std::forward<Args>(args)...)) {
     delete object;
     return nullptr;
   }
   object->autorelease();
   return object;
+}
+
+// The same for classes whose init() takes no argument.
+template <class T>
+T* createWithInit() {
+  return createWithInit<T>(&T::init);
 }
 
 }  // namespace engine
