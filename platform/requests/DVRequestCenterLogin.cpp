@@ -77,70 +77,48 @@ bool succeeded(const json_object* reply) { return json::readInteger(json::member
 
 int ownRank() { return userInfo.user().userproperty().rank(); }
 
-}  // namespace
-
-std::string DVRequestCenter::loginText(LoginText text) const {
+// Where a login text is kept among the stored ones; null for the token (kept
+// in DVSessionToken.h) and for None.
+std::string DVLoginTexts::*storedField(LoginText text) {
   switch (text) {
     case L::LoginId:
-      return m_texts.loginId;
-    case L::Token:
-      return sessionToken();
+      return &DVLoginTexts::loginId;
     case L::BaseUrl:
-      return m_texts.baseUrl;
+      return &DVLoginTexts::baseUrl;
     case L::Secondary:
-      return m_texts.secondary;
+      return &DVLoginTexts::secondary;
     case L::PkCopy:
-      return m_texts.pkCopy;
+      return &DVLoginTexts::pkCopy;
     case L::VekCopy:
-      return m_texts.vekCopy;
+      return &DVLoginTexts::vekCopy;
     case L::HarvoFirst:
-      return m_texts.harvoFirst;
+      return &DVLoginTexts::harvoFirst;
     case L::HarvoSecond:
-      return m_texts.harvoSecond;
+      return &DVLoginTexts::harvoSecond;
     case L::YothCopy:
-      return m_texts.yothCopy;
+      return &DVLoginTexts::yothCopy;
     case L::RiloCopy:
-      return m_texts.riloCopy;
+      return &DVLoginTexts::riloCopy;
+    case L::Token:
     case L::None:
       break;
   }
-  return {};
+  return nullptr;
+}
+
+}  // namespace
+
+std::string DVRequestCenter::loginText(LoginText text) const {
+  if (text == L::Token) return sessionToken();
+  std::string DVLoginTexts::*field = storedField(text);
+  return field ? m_texts.*field : std::string();
 }
 
 void DVRequestCenter::storeLoginText(LoginText text, const std::string& value) {
-  switch (text) {
-    case L::LoginId:
-      m_texts.loginId = value;
-      break;
-    case L::Token:
-      setSessionToken(value);
-      break;
-    case L::BaseUrl:
-      m_texts.baseUrl = value;
-      break;
-    case L::Secondary:
-      m_texts.secondary = value;
-      break;
-    case L::PkCopy:
-      m_texts.pkCopy = value;
-      break;
-    case L::VekCopy:
-      m_texts.vekCopy = value;
-      break;
-    case L::HarvoFirst:
-      m_texts.harvoFirst = value;
-      break;
-    case L::HarvoSecond:
-      m_texts.harvoSecond = value;
-      break;
-    case L::YothCopy:
-      m_texts.yothCopy = value;
-      break;
-    case L::RiloCopy:
-      m_texts.riloCopy = value;
-      break;
-    case L::None:
-      break;
+  if (text == L::Token) {
+    setSessionToken(value);
+  } else if (std::string DVLoginTexts::*field = storedField(text)) {
+    m_texts.*field = value;
   }
 }
 
