@@ -83,25 +83,17 @@ void BM_GetHashEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_GetHashEntry);
 
-void BM_Read2000FromPak(benchmark::State& state) {
+// All 2,000 read with the resource path at the archive or at the loose folder.
+void BM_Read2000(benchmark::State& state, std::string (Resources::*resourcePath)() const) {
   Resources& r = resources();
-  engine::FileUtils::setResourcePath(r.archivePath().c_str());
+  engine::FileUtils::setResourcePath((r.*resourcePath)().c_str());
   int64_t bytes = 0;
   for (auto _ : state) bytes += readAll(r);
   state.SetBytesProcessed(bytes);
   state.SetItemsProcessed(state.iterations() * kFiles);
 }
-BENCHMARK(BM_Read2000FromPak)->Unit(benchmark::kMillisecond);
-
-void BM_Read2000Loose(benchmark::State& state) {
-  Resources& r = resources();
-  engine::FileUtils::setResourcePath(r.folderPath().c_str());
-  int64_t bytes = 0;
-  for (auto _ : state) bytes += readAll(r);
-  state.SetBytesProcessed(bytes);
-  state.SetItemsProcessed(state.iterations() * kFiles);
-}
-BENCHMARK(BM_Read2000Loose)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read2000, FromPak, &Resources::archivePath)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read2000, Loose, &Resources::folderPath)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
