@@ -24,27 +24,25 @@ bool MenuItemSprite::initWithNormalImage(Node* normalImage, Node* selectedImage,
 
 void MenuItemSprite::setNormalImage(Node* image) {
   if (image == m_normalImage) return;
-  if (m_normalImage) removeChild(m_normalImage, true);
-  m_normalImage = image;
-  if (image) {
-    addChild(image);
-    image->setAnchorPoint(Point());
-    image->setPosition(Point());
-    setContentSize(image->getContentSize());
-  }
+  replaceImage(m_normalImage, image);
+  if (image) setContentSize(image->getContentSize());
   showImages();
 }
 
 void MenuItemSprite::setSelectedImage(Node* image) {
   if (image == m_selectedImage) return;
-  if (m_selectedImage) removeChild(m_selectedImage, true);
-  m_selectedImage = image;
+  replaceImage(m_selectedImage, image);
+  showImages();
+}
+
+void MenuItemSprite::replaceImage(Node*& slot, Node* image) {
+  if (slot) removeChild(slot, true);
+  slot = image;
   if (image) {
     addChild(image);
     image->setAnchorPoint(Point());
     image->setPosition(Point());
   }
-  showImages();
 }
 
 void MenuItemSprite::showImages() {

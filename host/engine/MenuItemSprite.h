@@ -26,6 +26,8 @@ class MenuItemSprite : public MenuItem {
   void setColor(const Color3B& color) override;
 
  private:
+  // The old child of the slot goes, the new one stands at the item's origin.
+  void replaceImage(Node*& slot, Node* image);
   void showImages();
 
   Node* m_normalImage = nullptr;    // a child
