@@ -7,9 +7,7 @@
 
 namespace {
 
-using shell_test::callStatic;
-using shell_test::intArg;
-using shell_test::kMainActivity;
+using namespace shell_test;
 
 bool lookupFails(JNIEnv* env, jclass cls, const char* method, const char* signature) {
   if (env->GetStaticMethodID(cls, method, signature) != nullptr) return false;

@@ -7,11 +7,9 @@
 
 namespace {
 
-using shell_test::callQuery;
-using shell_test::intArg;
-using shell_test::kMainActivity;
+using namespace shell_test;
 
-class ShellAnswerTest : public shell_test::ShellTest {};
+class ShellAnswerTest : public ShellTest {};
 
 struct QueryCase {
   const char* method;

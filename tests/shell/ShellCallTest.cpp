@@ -9,14 +9,9 @@
 
 namespace {
 
-using shell_test::boolArg;
-using shell_test::callStatic;
-using shell_test::intArg;
-using shell_test::kMainActivity;
-using shell_test::objectArg;
-using shell_test::recordedLines;
+using namespace shell_test;
 
-class ShellCallTest : public shell_test::ShellTest {};
+class ShellCallTest : public ShellTest {};
 
 TEST_F(ShellCallTest, StaticCallsAreRecordedInOrderWithTheirArguments) {
   jbyteArray officer = env->NewByteArray(3);

@@ -9,11 +9,7 @@
 
 namespace {
 
-using shell_test::boolArg;
-using shell_test::callStatic;
-using shell_test::intArg;
-using shell_test::kMainActivity;
-using shell_test::objectArg;
+using namespace shell_test;
 
 const char* const kEngineBitmap = "org/dorva/engine/EngineBitmap";
 
@@ -26,7 +22,7 @@ bool coreExports(const char* symbol) {
   return exported;
 }
 
-class ShellEchoTest : public shell_test::ShellTest {};
+class ShellEchoTest : public ShellTest {};
 
 TEST_F(ShellEchoTest, PostNotificationEchoesIntoTheCoresNative) {
   callStatic(env, kMainActivity, "postNotification", "(Ljava/lang/String;)V", {objectArg(text("M_CHANGED_NOTIFY"))});
