@@ -1,10 +1,12 @@
-// dorva-fuzz-seeds <out> <user-information reply> <seed folder>
+// dorva-fuzz-seeds <out> <user-information reply> <seed folder> <assets folder>
 // Writes the generated part of every target's seed corpus into <out>/<target>/:
 // records as the byte form writes them (filled by the parsers from the seed
 // replies), the small archive and patches to it made by the archive's own
-// writer, and an index of the small archive's names.
+// writer, an index of the small archive's names, and the generated assets'
+// XML property lists.
 #include <json-c/json.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -84,25 +86,40 @@ bool writeIndexSeed(const fs::path& out) {
   return dorva_fuzz::writeBytes(out.string(), index) || fail("cannot write " + out.string());
 }
 
+// Every property list below the assets, named by its path with '_' for '/'.
+bool copyPropertyLists(const fs::path& assets, const fs::path& out) {
+  std::error_code ec;
+  size_t copied = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(assets, ec)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".plist") continue;
+    std::string name = entry.path().lexically_relative(assets).generic_string();
+    std::replace(name.begin(), name.end(), '/', '_');
+    if (!fs::copy_file(entry.path(), out / name, ec)) return fail("cannot copy " + entry.path().string());
+    ++copied;
+  }
+  return (!ec && copied > 0) || fail("no property lists below " + assets.string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: dorva-fuzz-seeds <out> <user-information reply> <seed folder>\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: dorva-fuzz-seeds <out> <user-information reply> <seed folder> <assets folder>\n");
     return 2;
   }
   dorva_fuzz::startFuzzTarget();
   const fs::path out = fs::absolute(argv[1]);
   const fs::path userInfo = fs::absolute(argv[2]);
   const fs::path seeds = fs::absolute(argv[3]);
-  for (const char* target : {"user_info_reply", "model_bytes", "archive", "patch", "index"}) {
+  const fs::path assets = fs::absolute(argv[4]);
+  for (const char* target : {"user_info_reply", "model_bytes", "archive", "patch", "index", "xml_plist"}) {
     fs::remove_all(out / target);
     fs::create_directories(out / target);
   }
 
-  std::error_code copied;
-  fs::copy_file(userInfo, out / "user_info_reply" / userInfo.filename(), copied);
-  bool ok = !copied || fail("cannot copy " + userInfo.string());
+  std::error_code copyError;
+  fs::copy_file(userInfo, out / "user_info_reply" / userInfo.filename(), copyError);
+  bool ok = !copyError || fail("cannot copy " + userInfo.string());
   ok = writeRecordSeed(userInfo, dorva_model::parseUserInfo, out / "model_bytes" / "user_info.bin") && ok;
   ok = writeRecordSeed(seeds / "visited_player_reply" / "person.json", dorva_model::parsePerson,
                        out / "model_bytes" / "person.bin") && ok;
@@ -116,5 +133,6 @@ int main(int argc, char** argv) {
                       {{"images/a.png", Bytes(40, 0x11)}, {"new/added.plist", Bytes(12, 0x22)}}, out / "patch") && ok;
   ok = writePatchSeed(archive, work, "1.3", {}, out / "patch") && ok;
   ok = writeIndexSeed(out / "index" / "small.idx") && ok;
+  ok = copyPropertyLists(assets, out / "xml_plist") && ok;
   return ok ? 0 : 1;
 }
