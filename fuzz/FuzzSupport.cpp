@@ -1,8 +1,10 @@
 #include "fuzz/FuzzSupport.h"
 
 #include <json-c/json.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,9 +22,23 @@ fs::path& scratchDir() {
   return dir;
 }
 
+const std::string kScratchPrefix = "dorva-fuzz-";
+
 void removeScratch() {
   std::error_code ignored;
   if (!scratchDir().empty()) fs::remove_all(scratchDir(), ignored);
+}
+
+// A target that crashed ends without its exit handlers: its folder goes once
+// its process is gone.
+void removeStaleScratch(const fs::path& base) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(base, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kScratchPrefix, 0) != 0) continue;
+    const long pid = std::strtol(name.c_str() + kScratchPrefix.size(), nullptr, 10);
+    if (pid > 0 && kill(pid_t(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+  }
 }
 
 Bytes textBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
@@ -36,7 +52,8 @@ void startFuzzTarget() {
   if (!scratchDir().empty()) return;
   // Memory-backed when the machine has it: every input is written to a file.
   const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-  scratchDir() = base / ("dorva-fuzz-" + std::to_string(getpid()));
+  removeStaleScratch(base);
+  scratchDir() = base / (kScratchPrefix + std::to_string(getpid()));
   fs::create_directories(scratchDir());
   std::atexit(removeScratch);
 }
