@@ -19,6 +19,8 @@ namespace server_host {
 namespace {
 
 const char kHost[] = "127.0.0.1";
+// How long start() waits for the listening loop to run.
+constexpr int kStartWaitMs = 5000;
 
 std::string routeKey(const std::string& service, const std::string& method) {
   return service + "/" + method;
@@ -185,6 +187,11 @@ bool FakeGameServer::start(int port) {
   }
   s.http.widenBacklog();
   s.listener = std::thread([&s] { s.http.listen_after_bind(); });
+  // httplib's stop() does nothing until the listening loop has started, so a
+  // stop() right after start() would leave the listener blocked in accept().
+  for (int waited = 0; !s.http.is_running() && waited < kStartWaitMs; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   return true;
 }
 

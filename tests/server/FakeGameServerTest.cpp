@@ -186,6 +186,16 @@ TEST_F(FakeGameServerTest, RecordsConcurrentClientsWithoutLosingOne) {
   EXPECT_EQ(std::unique(bodies.begin(), bodies.end()) - bodies.begin(), kClients * kEach);
 }
 
+// A stop that follows start at once must still end the listener (it used to
+// wait in accept() forever when the listening loop had not started yet).
+TEST(FakeGameServerLifetime, StopRightAfterStartAlwaysReturns) {
+  for (int i = 0; i < 200; ++i) {
+    server_host::FakeGameServer server;
+    ASSERT_TRUE(server.start());
+    server.stop();
+  }
+}
+
 TEST(RawHttpCaptureTest, KeepsTheHeaderLinesInTheOrderSent) {
   RawHttpCapture capture;
   ASSERT_TRUE(capture.start());
