@@ -193,6 +193,8 @@ TEST_F(RequestOperationsTest, EveryOperationReachesItsMethodWithItsBody) {
       ASSERT_TRUE(net_test::pumpFramesUntil([&] { return !delegate.heard.empty(); }));
       EXPECT_TRUE(delegate.heard[0].success);
       EXPECT_EQ(delegate.heard[0].tag, tag);
+      // the indicator closes through its own hand-off, which may land a frame later
+      if (!c.quiet) pumpUntilIndicatorCloses(0);
     } else {
       pumpUntilIndicatorCloses(0);
       EXPECT_TRUE(delegate.heard.empty());
