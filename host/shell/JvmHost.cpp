@@ -5,6 +5,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/bridge/JavaText.h"
+
 namespace shell_host {
 namespace {
 
@@ -27,13 +29,9 @@ JNIEnv* threadEnv(JavaVM* vm) {
   return env;
 }
 
-std::string utf8(JNIEnv* env, jstring text) {
-  if (text == nullptr) return {};
-  const char* chars = env->GetStringUTFChars(text, nullptr);
-  std::string copy = chars ? chars : "";
-  env->ReleaseStringUTFChars(text, chars);
-  return copy;
-}
+// Texts cross through UTF-16, as the core's own do, so characters outside the
+// basic plane survive in records and answers.
+std::string utf8(JNIEnv* env, jstring text) { return dorva_bridge::javaStringToUtf8(env, text); }
 
 // Clears a pending exception and gives its text; empty when none was pending.
 std::string takeException(JNIEnv* env) {
@@ -124,7 +122,7 @@ std::string callHelper(JNIEnv* env, const char* className, const char* method, c
   jmethodID id = env->GetStaticMethodID(helper, method, signature);
   if (id == nullptr) return takeException(env);
   std::vector<jvalue> args(texts.size());
-  for (size_t i = 0; i < texts.size(); ++i) args[i].l = env->NewStringUTF(texts[i].c_str());
+  for (size_t i = 0; i < texts.size(); ++i) args[i].l = dorva_bridge::newJavaString(env, texts[i].c_str());
   env->CallStaticVoidMethodA(helper, id, args.data());
   std::string thrown = takeException(env);
   for (const jvalue& arg : args) env->DeleteLocalRef(arg.l);

@@ -32,6 +32,7 @@ TEST_F(ShellCallTest, StaticCallsAreRecordedInOrderWithTheirArguments) {
       {"showAlertDialogResponse", "(Ljava/lang/String;Ljava/lang/String;)V",
        {objectArg(text("")), objectArg(text("say \"hi\" \\ now"))}, R"("", "say \"hi\" \\ now")"},
       {"showCollectAward", "(Ljava/lang/String;)V", {objectArg(text("金币不足"))}, "\"金币不足\""},
+      {"showCollectAward", "(Ljava/lang/String;)V", {objectArg(text("\xF0\xA0\x80\x80 rare"))}, "\"\xF0\xA0\x80\x80 rare\""},
       {"showCollectAward", "(Ljava/lang/String;)V", {objectArg(nullptr)}, "null"},
       {"TreasureDialog", "(IIII[BLjava/lang/String;Ljava/lang/String;)V",
        {intArg(1), intArg(2), intArg(3), intArg(4), objectArg(officer), objectArg(text("a")), objectArg(text("17"))},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/shell/JvmHost.h"
+#include "platform/bridge/JavaText.h"
 #include "tests/support/JniCalls.h"
 
 namespace shell_test {
@@ -42,7 +43,7 @@ class ShellTest : public ::testing::Test {
     if (env != nullptr) env->PopLocalFrame(nullptr);
   }
 
-  jobject text(const char* utf8) { return env->NewStringUTF(utf8); }
+  jobject text(const char* utf8) { return dorva_bridge::newJavaString(env, utf8); }
 
   JNIEnv* env = nullptr;
 };
