@@ -124,7 +124,8 @@ void DVBuildingSprite::refreshModel(const dorva_model::Building* model) {
   m_model->CopyFrom(*model);
   // The platform's figure follows the record: the figure of the officer in
   // training, when there is one, is the officer figure's to draw.
-  if (m_model->xmlid() == kTrainingPlatform) removeChildByTag(kOfficerTag, true);
+  if (m_model->xmlid() != kTrainingPlatform) return;
+  if (engine::Node* figure = getChildByTag(kOfficerTag)) removeChild(figure, true);
 }
 
 void DVBuildingSprite::setIsTouchEnabled(bool enabled) {
