@@ -26,17 +26,17 @@ std::vector<uint8_t> recordToBytes(const google::protobuf::MessageLite& record, 
   }
 
   std::vector<uint8_t> bytes(size);
+  google::protobuf::io::ArrayOutputStream array(bytes.data(), static_cast<int>(size));
   bool failed;
-  int written;
   {
-    google::protobuf::io::ArrayOutputStream array(bytes.data(), static_cast<int>(size));
     google::protobuf::io::CodedOutputStream out(&array);
     record.SerializeWithCachedSizes(&out);
     // The stream may still hold the tail in its own buffer until it is trimmed.
     out.Trim();
     failed = out.HadError();
-    written = out.ByteCount();
   }
+  // What reached the array; the coded stream's own count means nothing after an error.
+  const int written = static_cast<int>(array.ByteCount());
   if (failed && errorLog == WriteErrorLog::withCounts) {
     __android_log_print(ANDROID_LOG_ERROR, logTag, "CodedOutputStream_ERROR====%d=%d==", static_cast<int>(size),
                         written);
