@@ -109,8 +109,9 @@ void DVBuildingSprite::readBuildingInfo() {
   const engine::String* image = textOf(entry, "img");
   if (image) {
     initWithSpriteFrameName(image->getString());
-  } else if (entry) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "no picture for kind %d", m_itemXmlId);
+  } else {
+    engine::Sprite::init();
+    if (entry) __android_log_print(ANDROID_LOG_ERROR, kTag, "no picture for kind %d", m_itemXmlId);
   }
 
   // The prices.
