@@ -12,7 +12,6 @@ namespace {
 
 using cities_test::CityTest;
 using cities_test::moveTouch;
-using cities_test::touchAt;
 
 dorva_model::Building record(int id, int kind, int posX = 5, int posY = 3) {
   dorva_model::Building building;

@@ -356,7 +356,7 @@ TEST_F(OutputBuildingTest, DestroyedSpriteTakesItsTipOffItsHost) {
   engine::Node* host = engine::Node::node();
   scene->addChild(host);
   DVBuildingSprite* platform = addBuilding(803, 0);
-  ASSERT_TRUE(platform->ccTouchBegan(cities_test::touchAt(platform->getPosition())));
+  ASSERT_TRUE(platform->ccTouchBegan(touchAt(platform->getPosition())));
   run(0.6f);
   ASSERT_NE(platform->getTipBox(), nullptr);
   host->addChild(platform->getTipBox(), -1, DVBuildingSprite::kPlatformTipTag);
