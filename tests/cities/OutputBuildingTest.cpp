@@ -226,6 +226,13 @@ TEST_F(OutputBuildingTest, KindWithoutWorkGivesTouchesBack) {
     EXPECT_TRUE(gain->getIsHasOutPut());
     run(1.1f);
     EXPECT_TRUE(sprite->isTouchEnabled());
+    // The effect holds output now, so the next tap harvests; once it is gone
+    // the tap after generates again and takes the last star.
+    sprite->forgetGainSprite(sprite->getGainSprite());
+    sprite->handleTapEvent();
+    EXPECT_EQ(sprite->getUngeneratedoutput(), 0);
+    EXPECT_EQ(starOf(sprite), nullptr);
+    EXPECT_EQ(sprite->getStarSprite(), nullptr);
     sprite->removeFromParentAndCleanup();
   }
 }
