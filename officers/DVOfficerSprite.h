@@ -69,6 +69,25 @@ class DVOfficerSprite : public engine::Sprite {
   // The weapon shown again and the rest pose laid out.
   void restoreOriginalFrame();
 
+  // --- Actions, for battle figures; each first stops the figure's own ---
+  // Removes every action of the figure itself (its children's keep running).
+  void stopActions();
+  // The stand poses, repeated for ever: the idle state every action returns to.
+  void runStandAction();
+  // The order poses once, then stand.
+  void runOrderAction();
+  // The attack poses once, at 17 a second with their effect frames, then stand.
+  void runAttackAction();
+  // 220 design units forward in 2.0 s with the move poses, then stand.
+  void runMoveAction();
+  // Turns, moves 220 units the new way in 2.0 s, turns back, gives an order, stands.
+  void runMoveBackAction();
+  // The end callbacks of the actions.
+  void orderEnded();
+  void attackEnded();
+  void moveEnded();
+  void moveBackEnded();
+
   // --- State ---
   // The part in that slot; null when the figure has none.
   DVCCSpriteExtend* part(OfficerPart slot) const { return m_parts[static_cast<int>(slot)]; }
@@ -85,6 +104,7 @@ class DVOfficerSprite : public engine::Sprite {
 
  private:
   struct Outfit;
+  void runMove(float dx, void (DVOfficerSprite::*ended)());
   void createEffectLayers();
   void createParts(const Outfit& outfit, bool female, const std::string* headImage);
 
