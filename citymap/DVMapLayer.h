@@ -19,10 +19,13 @@
 
 namespace engine {
 class Array;
+class MenuItem;
+class Set;
 class Sprite;
 }  // namespace engine
 
 class DVGridLayer;
+class DVMenu;
 
 // Rows and columns of the tiles on the map; the start value names none.
 struct DVTileRange {
@@ -63,6 +66,26 @@ class DVMapLayer : public engine::Layer {
   // A tile out of the pool (autoreleased), null when the pool is empty.
   engine::Sprite* dequeueReusableTile();
 
+  // --- Touches ---
+  // One finger pans the map and reaches the city and building sprites; a
+  // touch that stays within 10 points of where it began is a tap. Points
+  // are the window's (GL), as the sprites take them.
+  void ccTouchesBegan(engine::Set* touches) override;
+  void ccTouchesMoved(engine::Set* touches) override;
+  void ccTouchesEnded(engine::Set* touches) override;
+  void ccTouchesCancelled(engine::Set* touches) override;
+
+  // --- Context menu ---
+  // Opens a menu of the items (ended by a null item) at a map point, above
+  // everything on the map, after closing the one that is open. It closes by
+  // itself after 3.5 s (1000000 s while the shell's new-player guide runs).
+  void openMenu(const engine::Point& point, engine::MenuItem* first, ...);
+  // Closes the open menu, if any, and stops the map's own actions.
+  void closeMenu();
+  // The closing timer (a scheduled selector).
+  void timer(float dt);
+  DVMenu* menu() const { return menu_; }
+
   // The collection catalogue, read once from "collection.plist".
   void parseCollection();
   // One item's or officer's data as the text the shell splits: each field's
@@ -79,6 +102,9 @@ class DVMapLayer : public engine::Layer {
   const DVTileRange& tileRange() const { return tileRange_; }
   DVGridLayer* gridLayer() const { return gridLayer_; }
   engine::Array* buildingSprites() const { return buildingSprites_; }
+  const engine::Point& touchStartPoint() const { return touchStartPoint_; }
+  const engine::Point& touchPoint() const { return touchPoint_; }
+  bool isTap() const { return isTap_; }
 
  private:
   // Takes a tile off the map into the pool.
@@ -86,6 +112,11 @@ class DVMapLayer : public engine::Layer {
   bool hasTileAt(const engine::Point& position) const;
   static void loadBuildingInfo();
 
+  // Moves the map by a finger's travel, held inside the pan bounds.
+  void panBy(const engine::Point& travel);
+
+  engine::Point touchStartPoint_;  // where the touch began, then the last pan point; (-1, -1) after an end
+  engine::Point touchPoint_;       // the current point of a moving touch
   engine::Size winSize_;
   engine::Size mapSize_;
   float tileLevel_ = 1.0f;
@@ -94,5 +125,7 @@ class DVMapLayer : public engine::Layer {
   engine::Array* tiles_ = nullptr;            // retained
   engine::Array* buildingSprites_ = nullptr;  // retained
   DVGridLayer* gridLayer_ = nullptr;          // a child
+  DVMenu* menu_ = nullptr;                    // a child (the open context menu), not retained
+  bool isTap_ = false;                        // the touch stayed within 10 points of its start
   DVTileRange tileRange_ = DVTileRange::none();
 };

@@ -1,0 +1,82 @@
+// DVMapLayer: what the map does with the player's finger outside build mode.
+#include <android/log.h>
+
+#include "citymap/DVMapHelpers.h"
+#include "citymap/DVMapLayer.h"
+#include "citymap/DVRootLayer.h"
+#include "host/engine/Director.h"
+#include "host/engine/Set.h"
+#include "host/engine/Touch.h"
+
+namespace {
+
+// A finger that travels this far from where it began pans the map.
+constexpr float kTapDistance = 10;
+const engine::Point kNoTouch(-1, -1);
+
+// Screen classes whose map may be pulled a little past its edge.
+bool isWideScreen() { return intSolu > 0 && intSolu != 48; }
+
+// One axis of a pan: past the near edge the map snaps back (on a wide screen
+// only beyond 30, to 0 on class 96 and to 80 on the others), and it never
+// shows beyond its far edge.
+float clampPanAxis(float value, float window, float map) {
+  if (isWideScreen() && value > 30) {
+    value = intSolu == 96 ? 0 : 80;
+  } else if (value > 0) {
+    value = 0;
+  }
+  if (window - value > map) value = window - map;
+  return value;
+}
+
+engine::Point screenPoint(const engine::Touch* touch) {
+  return engine::Director::sharedDirector()->convertToGL(touch->locationInView());
+}
+
+engine::Touch* onlyTouch(engine::Set* touches) {
+  if (!touches || touches->count() != 1) return nullptr;
+  return static_cast<engine::Touch*>(touches->anyObject());
+}
+
+}  // namespace
+
+void DVMapLayer::ccTouchesBegan(engine::Set* touches) {
+  if (!touches || touches->count() == 0) return;
+  closeMenu();
+  engine::Touch* touch = onlyTouch(touches);
+  if (!touch) return;
+  isTap_ = true;
+  touchStartPoint_ = screenPoint(touch);
+}
+
+void DVMapLayer::ccTouchesMoved(engine::Set* touches) {
+  engine::Touch* touch = onlyTouch(touches);
+  if (!touch) return;
+
+  // Still a tap while the finger stays near its start.
+  const engine::Point point = screenPoint(touch);
+  if (distanceBetweenPoints(touchStartPoint_, point) < kTapDistance) return;
+  isTap_ = false;
+  touchPoint_ = point;
+  if (touchStartPoint_.x == kNoTouch.x) touchStartPoint_ = point;
+
+  panBy(point - touchStartPoint_);
+  touchStartPoint_ = point;
+}
+
+void DVMapLayer::ccTouchesEnded(engine::Set* touches) {
+  if (!touches || touches->count() == 0) return;
+  touchStartPoint_ = kNoTouch;
+}
+
+void DVMapLayer::ccTouchesCancelled(engine::Set* touches) {
+  if (!touches || touches->count() == 0) return;
+  touchStartPoint_ = kNoTouch;
+}
+
+void DVMapLayer::panBy(const engine::Point& travel) {
+  const engine::Point target = getPosition() + travel;
+  setPosition(engine::Point(clampPanAxis(target.x, winSize_.width, mapSize_.width),
+                            clampPanAxis(target.y, winSize_.height, mapSize_.height)));
+}
