@@ -1,9 +1,11 @@
 // DVMapLayer: what the map does with the player's finger outside build mode.
 #include <android/log.h>
 
+#include "cities/DVBuildingSprite.h"
 #include "citymap/DVMapHelpers.h"
 #include "citymap/DVMapLayer.h"
 #include "citymap/DVRootLayer.h"
+#include "host/engine/Array.h"
 #include "host/engine/Director.h"
 #include "host/engine/Set.h"
 #include "host/engine/Touch.h"
@@ -39,15 +41,32 @@ engine::Touch* onlyTouch(engine::Set* touches) {
   return static_cast<engine::Touch*>(touches->anyObject());
 }
 
+bool isEmpty(const engine::Set* touches) { return !touches || touches->count() == 0; }
+
+// Two fingers lifted or cancelled together only reset the touch.
+bool isTwoFingers(const engine::Set* touches) { return touches->count() == 2; }
+
+// A call into the sprite that may drop the map's last reference to it.
+template <typename Call>
+void callSprite(DVBuildingSprite* sprite, Call call) {
+  sprite->retain();
+  call(sprite);
+  sprite->release();
+}
+
 }  // namespace
 
 void DVMapLayer::ccTouchesBegan(engine::Set* touches) {
-  if (!touches || touches->count() == 0) return;
+  if (isEmpty(touches)) return;
   closeMenu();
   engine::Touch* touch = onlyTouch(touches);
   if (!touch) return;
+
+  // Only the sprite that takes this touch sees the rest of it.
+  cancelTouchTarget(touch);
   isTap_ = true;
   touchStartPoint_ = screenPoint(touch);
+  touchTarget_ = offerTouch(touch);
 }
 
 void DVMapLayer::ccTouchesMoved(engine::Set* touches) {
@@ -61,18 +80,50 @@ void DVMapLayer::ccTouchesMoved(engine::Set* touches) {
   touchPoint_ = point;
   if (touchStartPoint_.x == kNoTouch.x) touchStartPoint_ = point;
 
+  if (touchTarget_) callSprite(touchTarget_, [touch](DVBuildingSprite* sprite) { sprite->ccTouchMoved(touch); });
   panBy(point - touchStartPoint_);
   touchStartPoint_ = point;
 }
 
 void DVMapLayer::ccTouchesEnded(engine::Set* touches) {
-  if (!touches || touches->count() == 0) return;
+  if (isEmpty(touches)) return;
+  auto* touch = static_cast<engine::Touch*>(touches->anyObject());
+  if (isTwoFingers(touches)) {
+    cancelTouchTarget(touch);
+  } else if (DVBuildingSprite* target = touchTarget_) {
+    touchTarget_ = nullptr;
+    callSprite(target, [touch](DVBuildingSprite* sprite) { sprite->ccTouchEnded(touch); });
+  }
   touchStartPoint_ = kNoTouch;
 }
 
 void DVMapLayer::ccTouchesCancelled(engine::Set* touches) {
-  if (!touches || touches->count() == 0) return;
+  if (isEmpty(touches)) return;
+  cancelTouchTarget(static_cast<engine::Touch*>(touches->anyObject()));
   touchStartPoint_ = kNoTouch;
+}
+
+void DVMapLayer::setIsTouchEnabled(bool enabled) {
+  for (engine::Object* object : *buildingSprites_) {
+    auto* sprite = static_cast<DVBuildingSprite*>(object);
+    if (sprite->needTouch()) sprite->setIsTouchEnabled(enabled);
+  }
+  engine::Layer::setIsTouchEnabled(enabled);
+}
+
+DVBuildingSprite* DVMapLayer::offerTouch(engine::Touch* touch) {
+  for (unsigned i = 0; i < buildingSprites_->count(); ++i) {
+    auto* sprite = static_cast<DVBuildingSprite*>(buildingSprites_->objectAtIndex(i));
+    if (sprite->isVisible() && sprite->isTouchEnabled() && sprite->ccTouchBegan(touch)) return sprite;
+  }
+  return nullptr;
+}
+
+void DVMapLayer::cancelTouchTarget(engine::Touch* touch) {
+  DVBuildingSprite* target = touchTarget_;
+  if (!target) return;
+  touchTarget_ = nullptr;
+  callSprite(target, [touch](DVBuildingSprite* sprite) { sprite->ccTouchCancelled(touch); });
 }
 
 void DVMapLayer::panBy(const engine::Point& travel) {
