@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cities/DVALLGainSprite.h"
+#include "cities/DVStarSprite.h"
+#include "cities/DVTipBoxSprite.h"
 #include "citymap/DVDataDictionaries.h"
 #include "citymap/DVGridMath.h"
 #include "citymap/DVMapHelpers.h"
@@ -20,6 +23,7 @@
 #include "host/engine/String.h"
 #include "host/engine/Touch.h"
 #include "model/dorvamodel.pb.h"
+#include "platform/services/DVNotificationCenter.h"
 
 namespace {
 
@@ -51,6 +55,15 @@ engine::Scheduler* scheduler() { return engine::Scheduler::sharedScheduler(); }
 
 DVBuildingSprite::~DVBuildingSprite() {
   scheduler()->unscheduleAllSelectorsForTarget(this);
+  if (m_observesPlatform) DVNotificationCenter::defaultCenter()->removeObserver(kPlatformChangedNotification, this);
+  // A tip still on the panel goes with its sprite.
+  if (m_tipBox) {
+    m_tipBox->removeFromParentAndCleanup(true);
+    m_tipBox->release();
+  }
+  if (m_starSprite) m_starSprite->release();
+  if (m_gainSprite) m_gainSprite->release();
+  delete m_output;
   delete m_model;
   if (m_normalFrame) m_normalFrame->release();
   if (m_pressedFrame) m_pressedFrame->release();
@@ -74,6 +87,7 @@ void DVBuildingSprite::initWithModel(const dorva_model::Building* model) {
 
   readBuildingInfo();
   m_needTouch = true;
+  setUpOutputMarks();
 }
 
 void DVBuildingSprite::readBuildingInfo() {
@@ -108,6 +122,14 @@ void DVBuildingSprite::refreshModel(const dorva_model::Building* model) {
   if (!model) return;
   if (!m_model) m_model = new dorva_model::Building();
   m_model->CopyFrom(*model);
+  // The platform's figure follows the record: the figure of the officer in
+  // training, when there is one, is the officer figure's to draw.
+  if (m_model->xmlid() == kTrainingPlatform) removeChildByTag(kOfficerTag, true);
+}
+
+void DVBuildingSprite::setIsTouchEnabled(bool enabled) {
+  m_touchEnabled = enabled;
+  m_touchesHeldByEffect = false;
 }
 
 void DVBuildingSprite::setGridPosition(const engine::Point& grid) {
@@ -141,8 +163,6 @@ bool DVBuildingSprite::isTouchInSprite(const engine::Point& point) {
   };
   return pointInPoly(q, corners, 4);
 }
-
-void DVBuildingSprite::handleTapEvent() {}
 
 bool DVBuildingSprite::ccTouchBegan(engine::Touch* touch) {
   m_moved = false;
@@ -185,19 +205,10 @@ void DVBuildingSprite::ccTouchCancelled(engine::Touch* touch) {
   if (m_touchEnabled && m_pressedFrame) setDisplayFrame(m_normalFrame);
 }
 
-void DVBuildingSprite::onHttpRequestResponse(TKHttpRequest* request, json_object* reply) {
-  (void)request;
-  (void)reply;
-}
-
 void DVBuildingSprite::onHttpRequestError(TKHttpRequest* request, const char* error) {
   (void)request;
   (void)error;
 }
-
-void DVBuildingSprite::onNotification(std::string name) { (void)name; }
-
-void DVBuildingSprite::onConFirmOK(int type) { (void)type; }
 
 void DVBuildingSprite::onCancel(int type) { (void)type; }
 
@@ -210,12 +221,6 @@ engine::Point DVBuildingSprite::getLongClickPoint(const engine::Point& point) co
 }
 
 void DVBuildingSprite::closeTipPanl() {}
-
-void DVBuildingSprite::timerLongClick(float elapsed) {
-  (void)elapsed;
-  if (m_longPressed) return;
-  m_longPressed = true;
-}
 
 void DVBuildingSprite::newComerGuide() {
   if (getChildByTag(kGuideArrowTag)) return;

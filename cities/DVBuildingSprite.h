@@ -30,7 +30,12 @@
 
 namespace dorva_model {
 class Building;
+class Building_Output;
 }  // namespace dorva_model
+
+class DVALLGainSprite;
+class DVStarSprite;
+class DVTipBoxSprite;
 
 class DVBuildingSprite : public engine::Sprite,
                          public engine::TouchDelegate,
@@ -46,8 +51,16 @@ class DVBuildingSprite : public engine::Sprite,
   static constexpr int kGuideArrowTag = 100001;
   // The training platform's tip on the control panel.
   static constexpr int kPlatformTipTag = 212;
-  // Kinds.
+  // Kinds: the training platform, and the output buildings around it.
   static constexpr int kTrainingPlatform = 803;
+  static constexpr int kFirstOutputKind = 801;
+  static constexpr int kLastOutputKind = 829;
+  // Posted when the platform's record changed.
+  static constexpr const char* kPlatformChangedNotification = "DIANJIANGTAI_CHANGED_NOTIFY";
+  // Dialog type and request tags of the platform.
+  static constexpr int kBreakTrainingDialog = 30;
+  static constexpr int kBreakTrainingTag = 30;
+  static constexpr int kFinishTrainingTag = 31;
   // A touch that travels further than this from its start never taps.
   static constexpr float kTapSlop = 10.0f;
   // The long press of the training platform.
@@ -93,6 +106,18 @@ class DVBuildingSprite : public engine::Sprite,
   // The newcomer-guide arrow, unless one is there.
   void newComerGuide();
 
+  // --- Output buildings and the platform's menu ---
+  // Harvest-all, first half: takes the marks down when the viewer may harvest.
+  void fastFind();
+  // Harvest-all, second half: the effect of the harvested output.
+  void fastFindAndGain(int outputXmlId, int amount, const std::string& soldierType);
+  // The platform's menu: the shell's officer choice for training types 2, 1, 0.
+  void qiangHuaTongYu(engine::Object* sender);
+  void zuanYanWuJi(engine::Object* sender);
+  void riChangXunLian(engine::Object* sender);
+  // The gain effect ends: the sprite drops it, when it is the one it holds.
+  void forgetGainSprite(DVALLGainSprite* gain);
+
   // --- Accessors ---
   int getItemId() const { return m_itemId; }
   void setItemId(int itemId) { m_itemId = itemId; }
@@ -113,12 +138,17 @@ class DVBuildingSprite : public engine::Sprite,
   bool needTouch() const { return m_needTouch; }
   void setNeedTouch(bool need) { m_needTouch = need; }
   bool isTouchEnabled() const { return m_touchEnabled; }
-  void setIsTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
+  void setIsTouchEnabled(bool enabled);
   bool isLongPressed() const { return m_longPressed; }
   const engine::Point& getTouchStart() const { return m_touchStart; }
   const engine::Point& longClickPoint() const { return m_longClickPoint; }
   // The model copy (null for the cities and before initWithModel).
   const dorva_model::Building* getModel() const { return m_model; }
+  // The output waiting to be harvested (null while none was recorded).
+  const dorva_model::Building_Output* getOutput() const { return m_output; }
+  DVStarSprite* getStarSprite() const { return m_starSprite; }
+  DVALLGainSprite* getGainSprite() const { return m_gainSprite; }
+  DVTipBoxSprite* getTipBox() const { return m_tipBox; }
 
  protected:
   // The pressed look; only a city with two frames sets them. Retained.
@@ -135,8 +165,27 @@ class DVBuildingSprite : public engine::Sprite,
  private:
   // Reads the kind's entry of the building table.
   void readBuildingInfo();
+  // The set-up of output buildings and the platform: observer, star, waiting output.
+  void setUpOutputMarks();
+  // The star (child 101), replacing any; style 1 is the not-harvestable look.
+  void addStar(int style, const engine::Point& position);
+  void removeStar();
+  // Where the star stands after a tap: its place differs on small screens.
+  engine::Point tapStarPosition() const;
+  // The gain effect the sprite holds: taken off, or a new one held.
+  void removeGainSprite();
+  void holdGainSprite(DVALLGainSprite* gain);
+  // Touches off until the effect ends (or is taken off).
+  void holdTouchesForEffect();
+  // A floating refusal on the layer that holds the map.
+  void showPrompt(const char* text);
+  void tapOutputBuilding();
+  void tapTrainingPlatform();
+  // The break (30) and finish (31) replies.
+  void endTraining(json_object* reply);
 
   dorva_model::Building* m_model = nullptr;            // owned
+  dorva_model::Building_Output* m_output = nullptr;    // owned, made when output waits
   int m_ungeneratedOutput = 0;
   int m_unharvestOutput = 0;
   int m_starStyle = 0;
@@ -151,4 +200,10 @@ class DVBuildingSprite : public engine::Sprite,
   engine::SpriteFrame* m_pressedFrame = nullptr;  // retained
   engine::Point m_touchStart;
   engine::Point m_longClickPoint;
+  bool m_observesPlatform = false;
+  // The touches are off because a gain effect works; its removal turns them on.
+  bool m_touchesHeldByEffect = false;
+  DVTipBoxSprite* m_tipBox = nullptr;       // retained, made on the first long press
+  DVStarSprite* m_starSprite = nullptr;     // retained while it is the child 101
+  DVALLGainSprite* m_gainSprite = nullptr;  // retained while the sprite holds it
 };
