@@ -302,6 +302,21 @@ TEST_F(MapLoadingTest, TouchReachesTheBuildingUnderTheFinger) {
   EXPECT_EQ(map->touchTarget(), nullptr);
 }
 
+// The war-room plan covers the home screen: the map and its sprites stop
+// taking touches, and take them again.
+TEST_F(MapLoadingTest, WarRoomPlanSwitchesTheSpritesToo) {
+  addBuildings(userInfo.mutable_buildinglist(), {{11, 801, 6, 2}});
+  map->loadMapInfo();
+  mapLayer = map;
+  DVRootLayer::openJunJiYing();
+  EXPECT_FALSE(map->isTouchEnabled());
+  EXPECT_FALSE(spriteAt(0)->isTouchEnabled());
+  DVRootLayer::closeJunJiYing();
+  EXPECT_TRUE(map->isTouchEnabled());
+  EXPECT_TRUE(spriteAt(0)->isTouchEnabled());
+  mapLayer = nullptr;
+}
+
 // Kept as the game has it: the sprites are offered a touch in list order,
 // so of two pictures under the finger the one listed first takes it, even
 // when the other is drawn over it.
