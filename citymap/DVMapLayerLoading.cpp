@@ -47,7 +47,7 @@ void DVMapLayer::loadMapInfo() {
 
   // Nothing of the last city stays.
   cleanMap();
-  closeMenu();
+  if (menu_) closeMenu();
   nextSpriteTag_ = 0;
 
   // The sprites, tagged in this order.

@@ -21,7 +21,7 @@ constexpr float kGuideMenuLifetime = 1000000.0f;
 }  // namespace
 
 void DVMapLayer::openMenu(const engine::Point& point, engine::MenuItem* first, ...) {
-  closeMenu();
+  if (menu_) closeMenu();
   if (!first) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "openMenu without items");
     return;

@@ -58,7 +58,7 @@ void callSprite(DVBuildingSprite* sprite, Call call) {
 
 void DVMapLayer::ccTouchesBegan(engine::Set* touches) {
   if (isEmpty(touches)) return;
-  closeMenu();
+  if (menu_) closeMenu();
   engine::Touch* touch = onlyTouch(touches);
   if (!touch) return;
 

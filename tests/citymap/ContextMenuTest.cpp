@@ -181,6 +181,15 @@ TEST_F(ContextMenuTest, ClosingTheMenuStopsTheMapsOwnActions) {
   EXPECT_EQ(map->numberOfRunningActions(), 0u);
 }
 
+// Only an open menu is closed by a touch: the map's own actions run on.
+TEST_F(ContextMenuTest, TouchWithoutAMenuLeavesTheMapsActions) {
+  map->runAction(engine::MoveBy::create(5, engine::Point(-10, 0)));
+  engine::Set* touches = engine::Set::create();
+  touches->addObject(engine::Touch::create(0, engine::Point(700, 100)));
+  map->ccTouchesBegan(touches);
+  EXPECT_EQ(map->numberOfRunningActions(), 1u);
+}
+
 TEST_F(ContextMenuTest, TouchOnTheMapClosesTheMenu) {
   map->openMenu(engine::Point(0, 0), item(60), nullptr);
   engine::Set* touches = engine::Set::create();
