@@ -207,9 +207,8 @@ TEST_F(MapLoadingTest, CleanMapKeepsTilesOverlayAndMenu) {
   // A tagged child with a timer, as an animal would be.
   auto* ticker = new Ticker();
   map->addChild(ticker, 0, 7);
+  ticker->release();  // the map holds it
   ticker->schedule(engine::selector(&Ticker::tick), 0.1f);
-  ticker->retain();
-  ticker->release();
   map->openMenu(engine::Point(100, 100), engine::MenuItem::create(nullptr, nullptr), nullptr);
 
   map->cleanMap();
