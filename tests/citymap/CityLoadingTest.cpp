@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cities/DVBuildingSprite.h"
+#include "citymap/DVGridMath.h"
 #include "citymap/DVGridOccupancy.h"
 #include "citymap/DVMapLayer.h"
 #include "citymap/DVRootLayer.h"
@@ -85,6 +86,25 @@ TEST_F(CityLoadingTest, LoginShowsTheCannedCity) {
     putInGrid(building->getModelSize(), building->getTag(), building->getGridPosition());
   }
   EXPECT_TRUE(mapLayer->isTouchEnabled());
+}
+
+// Centred on the middle of the main city's 7 x 7 footprint, every building's
+// picture lies in the 960 x 540 window.
+TEST_F(CityLoadingTest, CannedCityFitsTheWindowAroundTheMainCity) {
+  loginWithCannedAccount();
+  const dorva_model::MainCity& mainCity = userInfo.maincity();
+  const engine::Point anchor = model2GridPoint(engine::Point(mainCity.posx(), mainCity.posy()));
+  const engine::Point middle = grid2MapPoint(anchor) + engine::Point(griddiagonal / 2, griddiagonal / 4 - 7 * 28);
+  mapLayer->centreOn(middle);
+  const engine::Rect window(0, 0, 960, 540);
+  for (engine::Object* object : *mapLayer->buildingSprites()) {
+    auto* building = static_cast<DVBuildingSprite*>(object);
+    const engine::Rect box = building->boundingBox();
+    for (const engine::Point& corner : {box.origin, box.origin + engine::Point(box.size.width, box.size.height)}) {
+      const engine::Point seen = mapLayer->convertToWorldSpace(corner);
+      EXPECT_TRUE(window.containsPoint(seen)) << building->getItemId() << " at " << seen.x << "," << seen.y;
+    }
+  }
 }
 
 TEST_F(CityLoadingTest, SoftGuideOfTheOwnCityGoesOn) {
