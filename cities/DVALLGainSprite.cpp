@@ -286,7 +286,7 @@ void DVALLGainSprite::gainProducAnim() {
     return;
   }
   if (m_outputKind == kCurrencyOutput) {
-    removeChildByTag(kPictureTag, true);
+    if (engine::Node* picture = getChildByTag(kPictureTag)) removeChild(picture, true);
     gainShouShui();
     return;
   }
@@ -303,7 +303,7 @@ void DVALLGainSprite::gainProducAnim() {
 }
 
 void DVALLGainSprite::gainSoldier() {
-  removeChildByTag(kPictureTag, true);
+  if (engine::Node* picture = getChildByTag(kPictureTag)) removeChild(picture, true);
   engine::Node* parent = getParent();
   if (!m_fast && parent && parent->getChildByTag(DVBuildingSprite::kGuideArrowTag)) {
     parent->removeChildByTag(DVBuildingSprite::kGuideArrowTag, true);

@@ -109,8 +109,9 @@ void DVBuildingSprite::readBuildingInfo() {
   const engine::String* image = textOf(entry, "img");
   if (image) {
     initWithSpriteFrameName(image->getString());
-  } else if (entry) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "no picture for kind %d", m_itemXmlId);
+  } else {
+    engine::Sprite::init();
+    if (entry) __android_log_print(ANDROID_LOG_ERROR, kTag, "no picture for kind %d", m_itemXmlId);
   }
 
   // The prices.
@@ -124,7 +125,8 @@ void DVBuildingSprite::refreshModel(const dorva_model::Building* model) {
   m_model->CopyFrom(*model);
   // The platform's figure follows the record: the figure of the officer in
   // training, when there is one, is the officer figure's to draw.
-  if (m_model->xmlid() == kTrainingPlatform) removeChildByTag(kOfficerTag, true);
+  if (m_model->xmlid() != kTrainingPlatform) return;
+  if (engine::Node* figure = getChildByTag(kOfficerTag)) removeChild(figure, true);
 }
 
 void DVBuildingSprite::setIsTouchEnabled(bool enabled) {

@@ -66,7 +66,7 @@ void DVBuildingSprite::setUpOutputMarks() {
 
   // The output that waits to be harvested.
   if (m_unharvestOutput != 0) {
-    removeChildByTag(kWaitingGainTag, true);
+    if (engine::Node* waiting = getChildByTag(kWaitingGainTag)) removeChild(waiting, true);
     if (!m_output) m_output = new dorva_model::Building_Output();
     m_output->CopyFrom(m_model->output());
     DVALLGainSprite* gain = DVALLGainSprite::initWithProduct(m_output->outputxmlid(), m_itemId);
@@ -90,7 +90,7 @@ void DVBuildingSprite::addStar(int style, const engine::Point& position) {
 }
 
 void DVBuildingSprite::removeStar() {
-  removeChildByTag(kStarTag, true);
+  if (engine::Node* star = getChildByTag(kStarTag)) removeChild(star, true);
   if (m_starSprite) m_starSprite->release();
   m_starSprite = nullptr;
 }

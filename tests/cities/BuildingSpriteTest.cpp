@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cities/DVBuildingSprite.h"
+#include "cities/DVTipBoxSprite.h"
 #include "citymap/DVGridMath.h"
 #include "model/dorvamodel.pb.h"
 #include "tests/cities/CitiesTestSupport.h"
@@ -256,6 +257,12 @@ TEST_F(BuildingSpriteTest, HoldingTapsOnPlainBuildingsAndNotOnThePlatform) {
   EXPECT_TRUE(platform->isLongPressed());
   platform->ccTouchEnded(touch);
   EXPECT_EQ(platform->taps, 0);
+  // The platform's tip is filled and placed at the long-click point.
+  DVTipBoxSprite* tip = platform->getTipBox();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->getMode(), DVTipBoxSprite::kTrainingPlatformMode);
+  EXPECT_FLOAT_EQ(tip->getScale(), 0.8f);
+  EXPECT_EQ(tip->getPosition(), platform->getLongClickPoint(centre));
 
   // A quick tap on the platform still taps.
   touch = touchAt(centre);

@@ -139,6 +139,28 @@ TEST_F(CityServerTest, TrainingOverSendsFinishAtOnce) {
   }
 }
 
+TEST_F(CityServerTest, TrainingReplyWithoutItsOfficerStillEmptiesThePlatform) {
+  server.setReply("officerService", "breakTraining", R"({"status":2,"officer":"none"})");
+  const std::string officersBefore = [] {
+    std::string bytes;
+    for (const dorva_model::Officer& o : userInfo.officerlist()) bytes += o.SerializePartialAsString();
+    return bytes;
+  }();
+  DVBuildingSprite* platform = spriteOf(8003);
+  platform->onConFirmOK(30);
+  pumpUntilRequests(1);
+  std::string officersAfter;
+  for (const dorva_model::Officer& o : userInfo.officerlist()) officersAfter += o.SerializePartialAsString();
+  EXPECT_EQ(officersAfter, officersBefore);
+  EXPECT_EQ(platform->getModel()->officerid(), -1);
+  EXPECT_EQ(net_test::shellCallsOf({"showOfficerTrainingStopOrOverDialog"}).size(), 1u);
+  // The platform is idle and usable: a tap gives the button sound and sends nothing.
+  platform->handleTapEvent();
+  EXPECT_EQ(net_test::shellCallsOf({"showEffect"}).size(), 1u);
+  net_test::pumpFramesFor(100);
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(CityServerTest, AnswerForADestroyedPlatformReachesNothing) {
   DVBuildingSprite* platform = spriteOf(8003);
   platform->handleTapEvent();
