@@ -11,6 +11,8 @@
 #include "host/engine/LabelAtlas.h"
 #include "host/engine/LabelTTF.h"
 #include "host/engine/Sprite.h"
+#include "platform/bridge/JavaText.h"
+#include "tests/support/JniCalls.h"
 #include "tests/citymap/PanelTestSupport.h"
 
 namespace {
@@ -184,6 +186,23 @@ TEST_F(PanelLayoutTest, VisibilityAndTheWarRoomPlan) {
   EXPECT_TRUE(panel->isTouchEnabled());
   EXPECT_TRUE(mapLayer->isTouchEnabled());
   EXPECT_EQ(callsOf("showFriendListStatic"), (std::vector<std::string>{"8", "0"}));
+}
+
+TEST_F(PanelLayoutTest, TheItemTableAnswersTheShellFromTheFirstRefreshOn) {
+  ASSERT_NE(launch(48, 960, 540), nullptr);
+  ASSERT_NE(m_ItemDic, nullptr);
+  EXPECT_NE(itemDictionaryHandle(), 0);
+  JNIEnv* env = shell_host::startJvm();
+  jstring key = env->NewStringUTF("name");
+  std::string name;
+  jni_test::withStatic(env, "com/talmek/dorva/panel/DorvaBlacksmithActivity", "getItemDataForXmIdKeyNative",
+                       "(ILjava/lang/String;)Ljava/lang/String;", [&](jclass cls, jmethodID id) {
+                         auto text = static_cast<jstring>(env->CallStaticObjectMethod(cls, id, 9, key));
+                         name = dorva_bridge::javaStringToUtf8(env, text);
+                         env->DeleteLocalRef(text);
+                       });
+  env->DeleteLocalRef(key);
+  EXPECT_EQ(name, "Iron Sword");
 }
 
 TEST_F(PanelLayoutTest, WithoutTheArtAndTheItemTableTheLayoutStillBuilds) {
