@@ -19,7 +19,8 @@ DVRemoteImageSprite* DVRemoteImageSprite::spriteWithImageUrl(const char* address
 bool DVRemoteImageSprite::initWithImageUrl(const char* address, const engine::Size& size) {
   if (!engine::Sprite::init()) return false;
   // The request retains the sprite until its answer.
-  engine::Image::getRemoteImage(address ? address : "", size, this, engine::selector(&DVRemoteImageSprite::imageCallback));
+  engine::Image::getRemoteImage(address ? address : "", size, this,
+                                engine::selector(&DVRemoteImageSprite::imageCallback));
   return true;
 }
 

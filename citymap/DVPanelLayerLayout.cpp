@@ -21,6 +21,7 @@ using engine::Point;
 
 constexpr int kTopZOrder = INT_MAX;
 constexpr int kLargeAssetClass = 72;
+constexpr int kNoTag = engine::kNodeTagInvalid;
 
 // The elements, in the order they are made.
 enum Element {
@@ -135,146 +136,146 @@ struct Row {
   const DigitStyle* digits = nullptr;
 };
 
-using L = const Layout&;
 const Point kCentre(0.5f, 0.5f);
 const Point kBottomLeft(0, 0);
 const Point kTopLeft(0, 1);
 
 const Row kRows[] = {
     {kExpand, Kind::Frame, "TanChuButton.png", Parent::Batch, kTopZOrder, DVPanelLayer::kExpandTag, true, kBottomLeft,
-     [](L l) { return Point(0, l.buttonY); }, {1, 1, 1, 1.3f}, true},
+     [](const Layout& l) { return Point(0, l.buttonY); }, {1, 1, 1, 1.3f}, true},
     {kFold, Kind::Frame, "ShouHuiButton.png", Parent::Batch, kTopZOrder, DVPanelLayer::kFoldTag, true, kBottomLeft,
-     [](L l) { return Point(0, l.buttonY); }, {1, 1, 1, 1.3f}, false},
+     [](const Layout& l) { return Point(0, l.buttonY); }, {1, 1, 1, 1.3f}, false},
     {kHome, Kind::Frame, "HuiChengButton.png", Parent::Batch, kTopZOrder, DVPanelLayer::kHomeTag, true, kBottomLeft,
-     [](L l) { return Point(0, l.buttonY); }, kLarge13, false},
+     [](const Layout& l) { return Point(0, l.buttonY); }, kLarge13, false},
     {kLeaveMessage, Kind::Frame, "LiuYanSprite.png", Parent::Batch, kTopZOrder, DVPanelLayer::kLeaveMessageTag, true,
      kCentre, leaveMessagePosition, {0.8f, 0.8f, 1.0f}, false},
     {kRefresh, Kind::Frame, "ShuaXinButton.png", Parent::Batch, kTopZOrder, DVPanelLayer::kRefreshTag, true, kCentre,
-     [](L l) {
+     [](const Layout& l) {
        return l.pick(Point(128 * l.m, l.H - 70 * l.m - 10), Point(128, l.H - 70 * l.m), Point(160, l.H - 100 * l.m));
      },
      kLarge13, true},
-    {kBottomBar, Kind::Frame, "DiBan.png", Parent::Batch, -1, engine::kNodeTagInvalid, false, kCentre, nullptr, kLarge13, false},
-    {kPhotoFrame, Kind::Frame, "YongHuTuXiang.png", Parent::Batch, DVPanelLayer::kPhotoTag, engine::kNodeTagInvalid, false,
-     kTopLeft, [](L l) { return Point(-2, l.H); }, {1, 1, 1.2f}, true},
-    {kPhotoBorder, Kind::Frame, "YongHuTuXiangBaiBian.png", Parent::Panel, kTopZOrder, engine::kNodeTagInvalid, false, kCentre,
-     [](L l) {
+    {kBottomBar, Kind::Frame, "DiBan.png", Parent::Batch, -1, kNoTag, false, kCentre, nullptr, kLarge13, false},
+    {kPhotoFrame, Kind::Frame, "YongHuTuXiang.png", Parent::Batch, DVPanelLayer::kPhotoTag, kNoTag, false,
+     kTopLeft, [](const Layout& l) { return Point(-2, l.H); }, {1, 1, 1.2f}, true},
+    {kPhotoBorder, Kind::Frame, "YongHuTuXiangBaiBian.png", Parent::Panel, kTopZOrder, kNoTag, false, kCentre,
+     [](const Layout& l) {
        const Point centre(l.x(kPhotoFrame) + l.w(kPhotoFrame) / 2, l.y(kPhotoFrame) - l.h(kPhotoFrame) / 2);
        return l.pick(centre, Point(centre.x + 10, centre.y - 10));
      },
      kLarge13, true},
     {kNotFollowedEye, Kind::Menu, "yanjing.png", Parent::Panel, kTopZOrder, DVPanelLayer::kNotFollowedEyeTag, false,
      kCentre,
-     [](L l) {
+     [](const Layout& l) {
        const float x = l.x(kPhotoFrame), bottom = l.y(kPhotoFrame) - l.h(kPhotoFrame);
        return l.pick(Point(x + 10, bottom + 10), Point(x + 20, bottom + 20), Point(x + 20, bottom));
      },
      kPlain, false, "yanjing.png", &DVPanelLayer::addAttention},
     {kFollowedEye, Kind::Menu, "yanjinglan.png", Parent::Panel, kTopZOrder, DVPanelLayer::kFollowedEyeTag, false,
      kCentre,
-     [](L l) {
+     [](const Layout& l) {
        const float x = l.x(kPhotoFrame), bottom = l.y(kPhotoFrame) - l.h(kPhotoFrame);
        return l.pick(Point(x + 10, bottom + 10), Point(x + 20, bottom + 20), Point(x + 20, bottom + 20));
      },
      kPlain, false, "yanjinglan.png", &DVPanelLayer::delAttention},
-    {kName, Kind::Text, "", Parent::Panel, 0, engine::kNodeTagInvalid, false, kTopLeft,
-     [](L l) {
+    {kName, Kind::Text, "", Parent::Panel, 0, kNoTag, false, kTopLeft,
+     [](const Layout& l) {
        const float x = l.x(kPhotoFrame), bottom = l.y(kPhotoFrame) - l.h(kPhotoFrame);
        return l.pick(Point(x + 7, bottom + 2), Point(x + 10, bottom - 26));
      },
      {0.6f, 1, 1.3f}, true, nullptr, nullptr, &kNameStyle},
     {kFeedback, Kind::Menu, "wentifankuibutton.png", Parent::Panel, kTopZOrder, DVPanelLayer::kFeedbackTag, false,
-     kCentre, [](L l) { return Point(l.x(kName) + 30, l.y(kName) - 60); }, kLarge13, true,
+     kCentre, [](const Layout& l) { return Point(l.x(kName) + 30, l.y(kName) - 60); }, kLarge13, true,
      "wentifankuibutton2.png", &DVPanelLayer::fankuiBtnClicked},
-    {kCountryFlag, Kind::Frame, "WeiGuo.png", Parent::Batch, kTopZOrder, engine::kNodeTagInvalid, false, kCentre,
-     [](L l) {
+    {kCountryFlag, Kind::Frame, "WeiGuo.png", Parent::Batch, kTopZOrder, kNoTag, false, kCentre,
+     [](const Layout& l) {
        const float right = l.x(kPhotoFrame) + l.w(kPhotoFrame), bottom = l.y(kPhotoFrame) - l.h(kPhotoFrame);
        return l.pick(Point(right - 10, bottom + 10), Point(right - 20, bottom + 15), Point(right, bottom - 10));
      },
      kLarge13, true},
-    {kBarFrame, Kind::Frame, "JinYanJinDuKuang.png", Parent::Batch, 0, engine::kNodeTagInvalid, false, kTopLeft,
-     [](L l) {
+    {kBarFrame, Kind::Frame, "JinYanJinDuKuang.png", Parent::Batch, 0, kNoTag, false, kTopLeft,
+     [](const Layout& l) {
        const float right = l.x(kPhotoFrame) + l.w(kPhotoFrame), top = l.y(kPhotoFrame);
        return l.pick(Point(right - 10, top - 11), Point(right, top - 11));
      },
      kLarge13, true},
-    {kFameBar, Kind::Frame, "JinYanJinDuTiao.png", Parent::Batch, 0, engine::kNodeTagInvalid, false, kTopLeft,
-     [](L l) {
+    {kFameBar, Kind::Frame, "JinYanJinDuTiao.png", Parent::Batch, 0, kNoTag, false, kTopLeft,
+     [](const Layout& l) {
        const float right = l.x(kPhotoFrame) + l.w(kPhotoFrame), top = l.y(kPhotoFrame);
-       return l.pick(Point(right - 8, top - 13), Point(right - 8, top - 15), Point(l.x(kBarFrame) + 7, l.y(kBarFrame) - 5));
+       return l.pick(Point(right - 8, top - 13), Point(right - 8, top - 15),
+                     Point(l.x(kBarFrame) + 7, l.y(kBarFrame) - 5));
      },
      kLarge13, true},
-    {kFameLabel, Kind::Text, "0/0", Parent::Panel, 0, engine::kNodeTagInvalid, false, kCentre,
-     [](L l) {
+    {kFameLabel, Kind::Text, "0/0", Parent::Panel, 0, kNoTag, false, kCentre,
+     [](const Layout& l) {
        const float x = l.x(kBarFrame) + l.w(kBarFrame) / 2, y = l.y(kBarFrame);
        return l.pick(Point(x, y - 9), Point(x, y - 11), Point(x, y - 15));
      },
      kCounter, true, nullptr, nullptr, &kFameStyle},
-    {kIdLabel, Kind::Text, "ID:0", Parent::Panel, 0, engine::kNodeTagInvalid, false, kTopLeft,
-     [](L l) {
+    {kIdLabel, Kind::Text, "ID:0", Parent::Panel, 0, kNoTag, false, kTopLeft,
+     [](const Layout& l) {
        const float x = l.x(kBarFrame), bottom = l.y(kBarFrame) - l.h(kBarFrame);
        return l.pick(Point(x + 7, bottom - 2), Point(x + 10, bottom - 10));
      },
      kLarge13, true, nullptr, nullptr, &kIdStyle},
-    {kRankPlate, Kind::Frame, "DengJiQi.png", Parent::Batch, 0, engine::kNodeTagInvalid, false, kTopLeft,
-     [](L l) {
+    {kRankPlate, Kind::Frame, "DengJiQi.png", Parent::Batch, 0, kNoTag, false, kTopLeft,
+     [](const Layout& l) {
        const float x = l.x(kBarFrame), y = l.y(kBarFrame) + 7, w = l.w(kBarFrame);
        return l.pick(Point(x + w - 8, y), Point(x + 1.3f * w - 10, y));
      },
      kLarge13, true},
-    {kSubCityIcon, Kind::Frame, "FuChengTuBiao.png", Parent::Batch, 0, engine::kNodeTagInvalid, false, kTopLeft,
-     [](L l) {
+    {kSubCityIcon, Kind::Frame, "FuChengTuBiao.png", Parent::Batch, 0, kNoTag, false, kTopLeft,
+     [](const Layout& l) {
        const float right = l.x(kRankPlate) + l.w(kRankPlate);
        return l.pick(Point(right, l.y(kRankPlate)), Point(right + 20, l.y(kRankPlate)));
      },
      kLarge13, true},
-    {kHonourIcon, Kind::Frame, "GongXunTuBiao.png", Parent::Batch, 0, engine::kNodeTagInvalid, false, kTopLeft,
-     [](L l) {
+    {kHonourIcon, Kind::Frame, "GongXunTuBiao.png", Parent::Batch, 0, kNoTag, false, kTopLeft,
+     [](const Layout& l) {
        const float right = l.x(kSubCityIcon) + l.w(kSubCityIcon);
        return l.pick(Point(right + 75 * l.m, l.y(kSubCityIcon)), Point(right + 100 * l.m, l.y(kSubCityIcon)));
      },
      kLarge13, true},
-    {kGoldIcon, Kind::Frame, "HuangJinTuBiao.png", Parent::Batch, 0, engine::kNodeTagInvalid, false, kTopLeft,
-     [](L l) {
+    {kGoldIcon, Kind::Frame, "HuangJinTuBiao.png", Parent::Batch, 0, kNoTag, false, kTopLeft,
+     [](const Layout& l) {
        const float right = l.x(kHonourIcon) + l.w(kHonourIcon);
        return l.pick(Point(right + 100 * l.m, l.y(kHonourIcon)), Point(right + 145 * l.m, l.y(kHonourIcon)));
      },
      kLarge13, true},
-    {kDiamondIcon, Kind::Frame, "ZuanShiTuBiao.png", Parent::Batch, 0, engine::kNodeTagInvalid, false, kTopLeft,
-     [](L l) {
+    {kDiamondIcon, Kind::Frame, "ZuanShiTuBiao.png", Parent::Batch, 0, kNoTag, false, kTopLeft,
+     [](const Layout& l) {
        const float right = l.x(kGoldIcon) + l.w(kGoldIcon);
        return l.pick(Point(right + 90 * l.m, l.y(kGoldIcon)), Point(right + 140 * l.m, l.y(kGoldIcon)));
      },
      kLarge13, true},
     {kPay, Kind::Menu, "chongzhibutton.png", Parent::Panel, kTopZOrder, DVPanelLayer::kPayTag, false, kCentre,
      payPosition, kLarge13, true, "chongzhibutton2.png", &DVPanelLayer::paymentClick},
-    {kLevelLabel, Kind::Digits, "3", Parent::Panel, 0, engine::kNodeTagInvalid, false, Point(0.5f, 1),
-     [](L l) {
+    {kLevelLabel, Kind::Digits, "3", Parent::Panel, 0, kNoTag, false, Point(0.5f, 1),
+     [](const Layout& l) {
        const float plateX = l.x(kRankPlate), plateY = l.y(kRankPlate), plateW = l.w(kRankPlate);
        return l.pick(Point(l.x(kBarFrame) + l.w(kBarFrame) + 15 * l.m - 3, l.y(kBarFrame) - 5 * l.m + 2),
                      Point(plateX + plateW / 2, plateY - 13), Point(plateX + 0.65f * plateW, plateY - 15));
      },
      kCounter, true, nullptr, nullptr, nullptr, &kWhiteDigits},
-    {kSubCityLabel, Kind::Digits, "10/21", Parent::Panel, 0, engine::kNodeTagInvalid, false, kTopLeft,
-     [](L l) {
+    {kSubCityLabel, Kind::Digits, "10/21", Parent::Panel, 0, kNoTag, false, kTopLeft,
+     [](const Layout& l) {
        const float right = l.x(kSubCityIcon) + l.w(kSubCityIcon), y = l.y(kSubCityIcon);
        return l.pick(Point(right, y - 9), Point(right, y - 12), Point(right + 20, y - 20));
      },
      kCounter, true, nullptr, nullptr, nullptr, &kWhiteDigits},
-    {kHonorLabel, Kind::Digits, "721", Parent::Panel, 0, engine::kNodeTagInvalid, false, kTopLeft,
-     [](L l) {
+    {kHonorLabel, Kind::Digits, "721", Parent::Panel, 0, kNoTag, false, kTopLeft,
+     [](const Layout& l) {
        const float right = l.x(kHonourIcon) + l.w(kHonourIcon), y = l.y(kHonourIcon);
        return l.pick(Point(right, y - 8), Point(right, y - 12), Point(right + 20, y - 20));
      },
      kCounter, true, nullptr, nullptr, nullptr, &kWhiteDigits},
-    {kGoldLabel, Kind::Digits, "88881", Parent::Panel, 0, engine::kNodeTagInvalid, false, kTopLeft,
-     [](L l) {
+    {kGoldLabel, Kind::Digits, "88881", Parent::Panel, 0, kNoTag, false, kTopLeft,
+     [](const Layout& l) {
        const float right = l.x(kGoldIcon) + l.w(kGoldIcon), y = l.y(kGoldIcon);
        return l.pick(Point(right, y - 9), Point(right, y - 14), Point(right + 20, y - 20));
      },
      kCounter, true, nullptr, nullptr, nullptr, &kYellowDigits},
-    {kDiamondLabel, Kind::Digits, "88881", Parent::Panel, 0, engine::kNodeTagInvalid, false, kTopLeft,
-     [](L l) {
+    {kDiamondLabel, Kind::Digits, "88881", Parent::Panel, 0, kNoTag, false, kTopLeft,
+     [](const Layout& l) {
        const float right = l.x(kDiamondIcon) + l.w(kDiamondIcon), y = l.y(kDiamondIcon);
        return l.pick(Point(right, y - 9), Point(right, y - 14), Point(right + 20, y - 20));
      },
@@ -324,8 +325,8 @@ Made make(const Row& row, DVPanelLayer* panel) {
       return {label, label};
     }
     case Kind::Digits: {
-      engine::LabelAtlas* label =
-          engine::LabelAtlas::labelWithString(row.picture, row.digits->atlas, kDigitWidth, kDigitHeight, row.digits->first);
+      engine::LabelAtlas* label = engine::LabelAtlas::labelWithString(row.picture, row.digits->atlas, kDigitWidth,
+                                                                      kDigitHeight, row.digits->first);
       return {label, label};
     }
   }

@@ -230,7 +230,8 @@ TEST_F(PanelDisplayTest, ANameThatIsNotUtf8ReachesTheShellWithReplacementCharact
   panel->loadUserInfo();
   const std::vector<std::string> texts = callsOf("createTextBitmap");
   ASSERT_FALSE(texts.empty());
-  EXPECT_EQ(texts.back().rfind("\"Ma\xEF\xBF\xBD\xEF\xBF\xBD Chao\", \"ArialRoundedMTBold\", 24", 0), 0u) << texts.back();
+  const std::string replaced = "\"Ma\xEF\xBF\xBD\xEF\xBF\xBD Chao\", \"ArialRoundedMTBold\", 24";
+  EXPECT_EQ(texts.back().rfind(replaced, 0), 0u) << texts.back();
 }
 
 TEST_F(PanelDisplayTest, OtherNotificationsAndVisitsChangeNothing) {
