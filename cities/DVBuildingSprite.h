@@ -155,6 +155,10 @@ class DVBuildingSprite : public engine::Sprite,
   void setPressedFrames(engine::SpriteFrame* normal, engine::SpriteFrame* pressed);
   // Moves the sprite to its grid cell, by its offset.
   void placeOnGrid();
+  // The drawing offset of a city composed from parts.
+  void setOffset(const engine::Point& offset) { m_offset = offset; }
+  // A floating notice on the layer that holds the map (nothing without one).
+  void showPrompt(const char* text);
 
   int m_itemId = 0;
   int m_itemXmlId = 0;
@@ -177,8 +181,6 @@ class DVBuildingSprite : public engine::Sprite,
   void holdGainSprite(DVALLGainSprite* gain);
   // Touches off until the effect ends (or is taken off).
   void holdTouchesForEffect();
-  // A floating refusal on the layer that holds the map.
-  void showPrompt(const char* text);
   void tapOutputBuilding();
   void tapTrainingPlatform();
   // The break (30) and finish (31) replies.

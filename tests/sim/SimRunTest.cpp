@@ -41,12 +41,12 @@ TEST_P(SimRun, WritesTheFrameAsPngAndPrintsItsTranscript) {
   image.format = PNG_FORMAT_RGBA;
   std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
   ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << image.message;
-  // The home screen after the login: tile (2, 0) of the city map fills the top left
-  // (its own shade, see make_assets.py), the seam to tile (2, 1) at x 412.
+  // The home screen after the login, centred on the main city: left of it tile
+  // (1, 1) of the city map (its own shade, see make_assets.py), right of it tile (1, 3).
   const auto at = [&](int x, int y) { return &pixels[(static_cast<size_t>(y) * 960 + x) * 4]; };
-  EXPECT_EQ(at(200, 100)[0], 40);
-  EXPECT_EQ(at(200, 100)[1], 170);
-  EXPECT_EQ(at(600, 100)[0], 60);
+  EXPECT_EQ(at(100, 300)[0], 60);
+  EXPECT_EQ(at(100, 300)[1], 145);
+  EXPECT_EQ(at(900, 300)[0], 100);
 
   std::ifstream in(transcriptPath);
   std::stringstream transcript;
