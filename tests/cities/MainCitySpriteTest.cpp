@@ -334,4 +334,67 @@ TEST_F(MainCityTest, LongClickPointOpensTowardsTheMiddle) {
   EXPECT_FLOAT_EQ(q.y, 400);
 }
 
+// Kept as they are: the countdown stops at 00:00:01 and leaves the bar; two
+// labels carry tag 172 (the name is found first).
+TEST_F(MainCityTest, TipCountdownStopsAtOneSecond) {
+  dorva_model::MainCity* record = ownCity(10);
+  record->set_generateincomelefttime(2);
+  DVTipSprite* tip = DVTipSprite::initWithMainCityTip(record);
+  const float width = tip->bar()->getTextureRect().size.width;
+  for (int i = 0; i < 4; ++i) tip->leftTime(1);
+  EXPECT_EQ(tip->timeLabel()->getString(), "00:00:01");
+  EXPECT_EQ(tip->bar()->getTextureRect().size.width, width);
+  EXPECT_EQ(tip->getChildByTag(172)->getAnchorPoint(), engine::Point(0, 1));
+}
+
+TEST_F(MainCityTest, CancelledTouchLeavesTheIdleTimer) {
+  DVMainCitySprite* city = make(ownCity(7));
+  engine::Touch* touch = touchAt(screenPoint(city, city->part(DVMainCitySprite::kResidence)));
+  ASSERT_TRUE(city->ccTouchBegan(touch));
+  city->ccTouchCancelled(touch);
+  run(1.2f);
+  EXPECT_EQ(root->getChildByTag(11111), nullptr);
+  EXPECT_EQ(city->touchedSprite(), nullptr);
+}
+
+TEST_F(MainCityTest, PlateGoesTenHoursAfterTheRefresh) {
+  dorva_model::MainCity* record = ownCity(7);
+  record->set_propid(2);
+  record->set_proplefttime(500000);
+  DVMainCitySprite* city = make(record);
+  ASSERT_NE(city->plate(), nullptr);
+  director()->step(35999);
+  EXPECT_NE(city->plate(), nullptr);
+  director()->step(2);
+  EXPECT_EQ(city->plate(), nullptr);
+  EXPECT_EQ(record->propid(), -1);
+}
+
+TEST_F(MainCityTest, FriendCityRepliesWithBadInputUseDefaults) {
+  person.mutable_user()->set_id(2002);
+  currentUser = 2002;
+  dorva_model::MainCity* record = person.mutable_maincity();
+  record->set_level(10);
+  record->set_lordid(1001);
+  DVMainCitySprite* city = make(record);
+  const unsigned before = city->getChildrenCount();
+  struct Case {
+    int tag;
+    const char* reply;
+  };
+  // No "soldierType", a text for it, no "award", texts for numbers.
+  const Case cases[] = {{27, R"({"status":2})"},
+                        {27, R"({"status":2,"soldierType":5})"},
+                        {140, R"({"status":2})"},
+                        {140, R"({"status":2,"award":{"soldierType":"x","soldierAdd":"7","fameAdd":null}})"},
+                        {25, R"({"status":2})"}};
+  for (const Case& c : cases) reply(city, c.tag, c.reply);
+  EXPECT_EQ(city->getChildrenCount(), before + 1 + 1 + 2 + 2 + 1);
+  // The conscripted soldiers are not credited here.
+  EXPECT_EQ(userInfo.barrack().ridernum() + userInfo.barrack().footmannum() + userInfo.barrack().archernum(), 0);
+  // An unknown dialog type sends nothing and changes nothing.
+  city->onConFirmOK(99);
+  city->onCancel(21);
+}
+
 }  // namespace
