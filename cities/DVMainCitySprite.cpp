@@ -110,6 +110,8 @@ DVMainCitySprite::~DVMainCitySprite() {
   }
   if (m_tip) m_tip->release();
   if (m_touched) m_touched->release();
+  if (m_figure) m_figure->release();
+  if (m_bandits) m_bandits->release();
   for (engine::Sprite*& fire : m_bucketFires) {
     if (fire) fire->release();
     fire = nullptr;
@@ -222,6 +224,7 @@ void DVMainCitySprite::refreshWithMainCity(dorva_model::MainCity* city) {
         m_bandits->setPosition(upper ? engine::Point(514.14f * m, 287.28f * m) : engine::Point(533.14f * m, 306.28f * m));
       }
       addChild(m_bandits, 4);
+      m_bandits->retain();
       if (engine::Animation* frames = frameAnimation("LiuKou%04d.png", "LiuKou%04d.png", 73)) {
         m_bandits->runAction(engine::Animate::create(6.08f, frames, true));
       }
@@ -294,15 +297,20 @@ void DVMainCitySprite::removeOverlays() {
   drop(m_ingot);
 }
 
+// The figure and the bandits are held by reference: someone else may have
+// taken them off already.
 void DVMainCitySprite::removeFigure() {
-  if (engine::Node* tagged = getChildByTag(kOfficerTag)) {
-    if (tagged == m_figure) m_figure = nullptr;
-    tagged->removeFromParentAndCleanup(true);
+  if (engine::Node* tagged = getChildByTag(kOfficerTag)) tagged->removeFromParentAndCleanup(true);
+  if (m_figure) {
+    if (m_figure->getParent()) m_figure->removeFromParentAndCleanup(true);
+    m_figure->release();
+    m_figure = nullptr;
   }
-  if (m_figure) m_figure->removeFromParentAndCleanup(true);
-  m_figure = nullptr;
-  if (m_bandits) m_bandits->removeFromParentAndCleanup(true);
-  m_bandits = nullptr;
+  if (m_bandits) {
+    if (m_bandits->getParent()) m_bandits->removeFromParentAndCleanup(true);
+    m_bandits->release();
+    m_bandits = nullptr;
+  }
 }
 
 void DVMainCitySprite::addFigure(const engine::Point& place) {
@@ -312,6 +320,7 @@ void DVMainCitySprite::addFigure(const engine::Point& place) {
   figure->setPosition(place);
   addChild(figure, 4, kOfficerTag);
   m_figure = figure;
+  m_figure->retain();
 }
 
 // The fires of the stored events, in the own city and a friend's; a fire put

@@ -10,9 +10,9 @@
 // Ownership: the map layer creates it (construction, init, then
 // refreshWithMainCity with the shown player's record, which it does not own)
 // and holds it as its child. The sprite holds a reference to the touched
-// child, to the tip it shows and to the truce countdown tip (made once).
-// Every other overlay is a plain child whose pointer is forgotten when the
-// child goes. g_DVMainCityTarget names the last initialised main city until
+// child, the figure and the bandits, the tip it shows and the truce
+// countdown tip (made once). Every other overlay is a plain child whose
+// pointer is forgotten when the sprite removes it. g_DVMainCityTarget names the last initialised main city until
 // it is destroyed.
 //
 // Thread: rendering thread only (touches, timers, replies, notifications).
@@ -175,9 +175,9 @@ class DVMainCitySprite : public DVBuildingSprite {
   int m_level = 0;
   engine::Sprite* m_parts[kPartCount] = {};      // children
   engine::Sprite* m_touched = nullptr;           // retained
-  engine::Node* m_figure = nullptr;              // child 9
+  engine::Node* m_figure = nullptr;              // retained while shown (child 9)
   engine::Sprite* m_flag = nullptr;              // child
-  engine::Sprite* m_bandits = nullptr;           // child
+  engine::Sprite* m_bandits = nullptr;           // retained while shown
   engine::Sprite* m_avatar = nullptr;            // child 130
   engine::Sprite* m_fires[kFireSlots] = {};      // children
   engine::Sprite* m_buckets[kFireSlots] = {};    // children
