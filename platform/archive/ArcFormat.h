@@ -70,6 +70,10 @@ struct TArcUpdateFileHeader {
   uint32_t size = 0;
 };
 
+// The slot a lookup starts at. A mask, not a remainder: 5010 is no power of
+// two, and stored archives were laid out with exactly this start slot.
+inline uint32_t startSlotOf(uint32_t hash0) { return hash0 & (kHashTableEntries - 1); }
+
 uint32_t readLE32(const unsigned char* p);
 uint16_t readLE16(const unsigned char* p);
 void writeLE32(unsigned char* p, uint32_t v);
