@@ -148,7 +148,7 @@ class DVArcFile {
   std::string path_;
   std::unique_ptr<dorva_archive::ReadableFile> readFile_;  // the archive open for reading, once loaded
   uint64_t readLength_ = 0;             // its length, kept up to date by this object's writes
-  std::optional<Journal> journal_;      // while a patch is applied
+  std::unique_ptr<Journal> journal_;    // while a patch is applied
 };
 
 inline uint32_t DVArcFile::findSlot(const std::string& name) const {

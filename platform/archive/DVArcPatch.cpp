@@ -92,7 +92,7 @@ int DVArcFile::patchLocked(const std::string& path, bool save) {
   // Every byte the patch and the save overwrite is kept until both are done,
   // so that a failure anywhere leaves the archive file as it was.
   Snapshot before = snapshot();
-  journal_.emplace();
+  journal_ = std::make_unique<Journal>();
   journal_->file = io_.openForReading(path_);
   const int64_t length = journal_->file ? journal_->file->length() : -1;
   journal_->lengthBefore = length > 0 ? uint64_t(length) : 0;
