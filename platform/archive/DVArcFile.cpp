@@ -28,8 +28,11 @@ DVArcFile::~DVArcFile() = default;
 
 void DVArcFile::resetTables() {
   header_ = TArcHeader();
-  hashTable_.assign(kHashTableEntries, TArcHash());
-  blockTable_.assign(kBlockTableEntries, TArcBlock());
+  // Byte fills: never-used slots are all 0xFF bytes, free blocks all zero.
+  hashTable_.resize(kHashTableEntries);
+  blockTable_.resize(kBlockTableEntries);
+  std::memset(static_cast<void*>(hashTable_.data()), 0xFF, hashTable_.size() * sizeof(TArcHash));
+  std::memset(static_cast<void*>(blockTable_.data()), 0, blockTable_.size() * sizeof(TArcBlock));
   reindex();
 }
 
@@ -55,23 +58,25 @@ int DVArcFile::LoadArchiveFile() {
 int DVArcFile::loadLocked() {
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load %s start", path_.c_str());
   closeReadFile();
-  resetTables();
   readFile_ = io_.openForReading(path_);
   if (!readFile_) {
+    resetTables();
     __android_log_print(ANDROID_LOG_ERROR, kTag, "Load arc file failed 1");
     return 2;
   }
 
   // A short or damaged file is read as far as it goes; what is missing keeps
   // the defaults of a new archive.
-  std::vector<unsigned char> raw(kDataOffset);
-  TArcHeader defaults;
-  encodeHeader(defaults, raw.data());
-  std::memset(raw.data() + kHashTableOffset, 0xFF, kHashTableEntries * kEntryBytes);
-  std::memset(raw.data() + kBlockTableOffset, 0, kBlockTableEntries * kEntryBytes);
+  std::vector<unsigned char>& raw = tableBytes_;
+  raw.assign(kDataOffset, 0);
   const int64_t length = readFile_->length();
   readLength_ = length > 0 ? uint64_t(length) : 0;
   const size_t got = size_t(std::min<uint64_t>(readLength_, raw.size()));
+  if (got < raw.size()) {
+    TArcHeader defaults;
+    encodeHeader(defaults, raw.data());
+    std::memset(raw.data() + kHashTableOffset, 0xFF, kHashTableEntries * kEntryBytes);
+  }
   if (!readFile_->readAt(0, raw.data(), got)) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "read of the tables failed");
   }
@@ -94,13 +99,9 @@ int DVArcFile::loadLocked() {
 
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "create ht");
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "create bt");
-  for (uint32_t i = 0; i < kHashTableEntries; ++i) {
-    hashTable_[i] = decodeHash(raw.data() + kHashTableOffset + i * kEntryBytes);
-  }
+  decodeHashTable(raw.data() + kHashTableOffset, hashTable_.data(), kHashTableEntries);
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "read ht");
-  for (uint32_t i = 0; i < kBlockTableEntries; ++i) {
-    blockTable_[i] = decodeBlock(raw.data() + kBlockTableOffset + i * kEntryBytes);
-  }
+  decodeBlockTable(raw.data() + kBlockTableOffset, blockTable_.data(), kBlockTableEntries);
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "read bt");
   reindex();
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "LoadArchiveFile end");
@@ -113,14 +114,11 @@ int DVArcFile::SaveArchiveFile() {
 }
 
 int DVArcFile::saveLocked() {
-  std::vector<unsigned char> raw(kDataOffset);
+  std::vector<unsigned char>& raw = tableBytes_;
+  raw.resize(kDataOffset);
   encodeHeader(header_, raw.data());
-  for (uint32_t i = 0; i < kHashTableEntries; ++i) {
-    encodeHash(hashTable_[i], raw.data() + kHashTableOffset + i * kEntryBytes);
-  }
-  for (uint32_t i = 0; i < kBlockTableEntries; ++i) {
-    encodeBlock(blockTable_[i], raw.data() + kBlockTableOffset + i * kEntryBytes);
-  }
+  encodeHashTable(hashTable_.data(), raw.data() + kHashTableOffset, kHashTableEntries);
+  encodeBlockTable(blockTable_.data(), raw.data() + kBlockTableOffset, kBlockTableEntries);
   if (!writeLocked(0, raw.data(), raw.size())) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "save %s failed", path_.c_str());
     return 0;
@@ -174,11 +172,13 @@ std::optional<uint32_t> DVArcFile::probeSlot(uint32_t hash0, uint32_t hash1, uin
 }
 
 std::optional<DVArcFile::TArcHash> DVArcFile::GetHashEntry(const std::string& name) {
-  // Built in place in the result, which spares a copy through the stack.
-  std::optional<TArcHash> entry;
-  std::lock_guard<std::mutex> lock(mutex_);
-  const uint32_t slot = findSlot(name);
-  if (slot != kNotFound) entry = hashTable_[slot];
+  TArcHash entry;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const uint32_t slot = findSlot(name);
+    if (slot == kNotFound) return std::nullopt;
+    entry = hashTable_[slot];
+  }
   return entry;
 }
 
@@ -333,11 +333,16 @@ std::string DVArcFile::VersionUL2Str(uint32_t version) {
   return std::to_string(version >> 16) + "." + std::to_string(version & 0xFFFF);
 }
 
-DVArcFile::Snapshot DVArcFile::snapshot() const { return Snapshot{header_, hashTable_, blockTable_}; }
+// Copies into the kept snapshot reuse its storage.
+void DVArcFile::keepSnapshot() {
+  before_.header = header_;
+  before_.hashTable = hashTable_;
+  before_.blockTable = blockTable_;
+}
 
-void DVArcFile::restore(Snapshot&& s) {
-  header_ = s.header;
-  hashTable_ = std::move(s.hashTable);
-  blockTable_ = std::move(s.blockTable);
+void DVArcFile::restoreSnapshot() {
+  header_ = before_.header;
+  hashTable_ = before_.hashTable;
+  blockTable_ = before_.blockTable;
   reindex();
 }

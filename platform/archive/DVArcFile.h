@@ -136,8 +136,8 @@ class DVArcFile {
   Store storeReplacing(uint32_t slot, uint32_t hash0, const std::vector<unsigned char>& bytes);
   Store storeInPlace(uint32_t slot, const std::vector<unsigned char>& bytes);
   Store storeUpdate(uint32_t slot, uint32_t hash0, const std::vector<unsigned char>& bytes);
-  Snapshot snapshot() const;
-  void restore(Snapshot&& s);
+  void keepSnapshot();     // the tables as they are, into before_
+  void restoreSnapshot();  // the tables as before_ holds them
 
   dorva_archive::ArcFileIO& io_;
   std::mutex mutex_;
@@ -145,13 +145,15 @@ class DVArcFile {
   std::vector<TArcHash> hashTable_;     // always 5010 slots
   std::vector<TArcBlock> blockTable_;   // always 10020 entries
   dorva_archive::ArcSlotIndex index_;   // of hashTable_, rebuilt after every change
+  std::vector<unsigned char> tableBytes_;  // the header and tables as stored, kept for reuse
   std::string path_;
   std::unique_ptr<dorva_archive::ReadableFile> readFile_;  // the archive open for reading, once loaded
   uint64_t readLength_ = 0;             // its length, kept up to date by this object's writes
   std::unique_ptr<Journal> journal_;    // while a patch is applied
+  Snapshot before_;                     // the tables before the patch being applied
 };
 
 inline uint32_t DVArcFile::findSlot(const std::string& name) const {
   const dorva_archive::NameHashes h = dorva_archive::hashesOf(name.c_str());
-  return index_.find(h.hash0, h.hash1, h.hash2);
+  return index_.find(h.hash1, h.hash2);
 }

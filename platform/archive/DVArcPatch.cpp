@@ -91,7 +91,7 @@ int DVArcFile::updateResource(const std::string& path) {
 int DVArcFile::patchLocked(const std::string& path, bool save) {
   // Every byte the patch and the save overwrite is kept until both are done,
   // so that a failure anywhere leaves the archive file as it was.
-  Snapshot before = snapshot();
+  keepSnapshot();
   journal_ = std::make_unique<Journal>();
   journal_->file = io_.openForReading(path_);
   const int64_t length = journal_->file ? journal_->file->length() : -1;
@@ -103,7 +103,7 @@ int DVArcFile::patchLocked(const std::string& path, bool save) {
   }
   if (result != 1) {
     undoJournalLocked();
-    restore(std::move(before));
+    restoreSnapshot();
   } else {
     reindex();
   }
