@@ -4,6 +4,12 @@
 
 namespace dorva_archive {
 
+// Every load runs this loop over all 5010 slots. In fuzzing builds its
+// comparisons are not traced: that tracing was most of a fuzz input's time,
+// and the fuzz target checks each answer against the traced walk instead.
+#if defined(__clang__)
+__attribute__((no_sanitize("coverage")))
+#endif
 void ArcSlotIndex::rebuild(const std::vector<TArcHash>& slots, uint32_t blockTableSize) {
   std::memset(static_cast<void*>(places_.data()), 0, places_.size() * sizeof(Entry));
   const uint32_t n = uint32_t(slots.size());

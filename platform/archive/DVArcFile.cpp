@@ -68,7 +68,7 @@ int DVArcFile::loadLocked() {
   // A short or damaged file is read as far as it goes; what is missing keeps
   // the defaults of a new archive.
   std::vector<unsigned char>& raw = tableBytes_;
-  raw.assign(kDataOffset, 0);
+  raw.resize(kDataOffset);
   const int64_t length = readFile_->length();
   readLength_ = length > 0 ? uint64_t(length) : 0;
   const size_t got = size_t(std::min<uint64_t>(readLength_, raw.size()));
@@ -76,6 +76,7 @@ int DVArcFile::loadLocked() {
     TArcHeader defaults;
     encodeHeader(defaults, raw.data());
     std::memset(raw.data() + kHashTableOffset, 0xFF, kHashTableEntries * kEntryBytes);
+    std::memset(raw.data() + kBlockTableOffset, 0, kBlockTableEntries * kEntryBytes);
   }
   if (!readFile_->readAt(0, raw.data(), got)) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "read of the tables failed");
