@@ -99,7 +99,8 @@ int DVArcFile::patchLocked(const std::string& path, bool save) {
   int result = applyPatchLocked(path);
   if (result == 1 && save && saveLocked() != 1) result = 16;
   if (result == 16 && !journal_->overwritten.empty()) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "patch %s could not be applied; the archive is put back", path.c_str());
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "patch %s could not be applied; the archive is put back",
+                        path.c_str());
   }
   if (result != 1) {
     undoJournalLocked();

@@ -35,7 +35,9 @@ std::string shape(const PlistDocument& d, const PlistNode& v) {
     }
     case PlistNode::Kind::Dictionary: {
       std::string out = "{";
-      for (const auto& [key, value] : v.entries) out += (out.size() > 1 ? "," : "") + d[key].text + ":" + shape(d, d[value]);
+      for (const auto& [key, value] : v.entries) {
+        out += (out.size() > 1 ? "," : "") + d[key].text + ":" + shape(d, d[value]);
+      }
       return out + "}";
     }
   }

@@ -343,7 +343,8 @@ TEST(ByteForm, FieldThatFailsIsAbsentAndTheFieldsBeforeItStay) {
       {"varint cut", tag(2, kVarint) + "\x81"},
       {"bool cut", tag(7, kVarint)},
       {"text running past the end", tag(4, kLengthDelimited) + varint(6) + "abc"},
-      {"double cut", tag(11, kLengthDelimited) + varint(bytesOf(vip).size() + 9) + bytesOf(vip) + tag(5, kFixed64) + "\x01\x02"},
+      {"double cut in a sub-record",
+       tag(11, kLengthDelimited) + varint(bytesOf(vip).size() + 9) + bytesOf(vip) + tag(5, kFixed64) + "\x01\x02"},
       {"varint longer than ten bytes", tag(3, kVarint) + std::string(11, '\xff')},
   };
   for (const Case& c : cases) {
