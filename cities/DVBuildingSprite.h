@@ -33,6 +33,10 @@ class Building;
 class Building_Output;
 }  // namespace dorva_model
 
+namespace engine {
+class MenuItem;
+}  // namespace engine
+
 class DVALLGainSprite;
 class DVStarSprite;
 class DVTipBoxSprite;
@@ -181,6 +185,8 @@ class DVBuildingSprite : public engine::Sprite,
   void showPrompt(const char* text);
   void tapOutputBuilding();
   void tapTrainingPlatform();
+  // An item of the platform's menu: "menu/<action>Button.png" and its pressed look.
+  engine::MenuItem* trainingItem(const char* action, engine::ObjectSelector callback);
   // The break (30) and finish (31) replies.
   void endTraining(json_object* reply);
 

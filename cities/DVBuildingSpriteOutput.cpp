@@ -9,8 +9,10 @@
 #include "cities/DVStarSprite.h"
 #include "cities/DVTipBoxSprite.h"
 #include "citymap/DVMapHelpers.h"
+#include "citymap/DVMapLayer.h"
 #include "citymap/DVRootLayer.h"
 #include "host/android/WallClock.h"
+#include "host/engine/MenuItemImage.h"
 #include "model/ModelGlobals.h"
 #include "model/parsers/JsonReaders.h"
 #include "model/parsers/OfficerParsers.h"
@@ -155,8 +157,20 @@ void DVBuildingSprite::tapTrainingPlatform() {
     }
     return;
   }
-  // The menu of the three training types opens on the map.
+  // No officer: the menu of the three training types opens on the map, above the platform.
   playEffectJNI();
+  if (!mapLayer) return;
+  const engine::Point& at = getPosition();
+  mapLayer->openMenu(engine::Point(at.x, at.y + getContentSize().height * getScale() * 0.5f),
+                     trainingItem("QiangHuaTongYu", engine::selector(&DVBuildingSprite::qiangHuaTongYu)),
+                     trainingItem("ZuanYanWuJi", engine::selector(&DVBuildingSprite::zuanYanWuJi)),
+                     trainingItem("RiChangXunLian", engine::selector(&DVBuildingSprite::riChangXunLian)),
+                     static_cast<engine::MenuItem*>(nullptr));
+}
+
+engine::MenuItem* DVBuildingSprite::trainingItem(const char* action, engine::ObjectSelector callback) {
+  const std::string name = std::string("menu/") + action;
+  return engine::MenuItemImage::create(name + "Button.png", name + "Button2.png", this, callback);
 }
 
 void DVBuildingSprite::qiangHuaTongYu(engine::Object* sender) {
