@@ -171,6 +171,8 @@ class DVBuildingSprite : public engine::Sprite,
   void readBuildingInfo();
   // The set-up of output buildings and the platform: observer, star, waiting output.
   void setUpOutputMarks();
+  // The platform's figure of the officer in training (child 9), from the model copy's officer.
+  void addOfficerFigure();
   // The star (child 101), replacing any; style 1 is the not-harvestable look.
   void addStar(int style, const engine::Point& position);
   void removeStar();

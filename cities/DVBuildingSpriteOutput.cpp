@@ -16,6 +16,7 @@
 #include "model/ModelGlobals.h"
 #include "model/parsers/JsonReaders.h"
 #include "model/parsers/OfficerParsers.h"
+#include "officers/DVOfficerSprite.h"
 #include "platform/bridge/DVShellCalls.h"
 #include "platform/net/TKHttpRequest.h"
 #include "platform/requests/DVRequestCenter.h"
@@ -52,11 +53,13 @@ bool isOutputKind(int kind) {
 // --- Set-up ---
 
 void DVBuildingSprite::setUpOutputMarks() {
-  // The platform hears of its record's changes; its officer's figure is the
-  // officer figure's to draw.
-  if (m_model->xmlid() == kTrainingPlatform && !m_observesPlatform) {
-    DVNotificationCenter::defaultCenter()->addObserver(kPlatformChangedNotification, this);
-    m_observesPlatform = true;
+  // The platform hears of its record's changes and shows the officer in training.
+  if (m_model->xmlid() == kTrainingPlatform) {
+    if (!m_observesPlatform) {
+      DVNotificationCenter::defaultCenter()->addObserver(kPlatformChangedNotification, this);
+      m_observesPlatform = true;
+    }
+    if (m_model->officerid() > 0) addOfficerFigure();
   }
 
   // The star while generations are open.
@@ -78,6 +81,14 @@ void DVBuildingSprite::setUpOutputMarks() {
     addChild(gain, 10, kWaitingGainTag);
     holdGainSprite(gain);
   }
+}
+
+void DVBuildingSprite::addOfficerFigure() {
+  DVOfficerSprite* figure = DVOfficerSprite::create(*m_model->mutable_officer(), false);
+  if (!figure) return;
+  figure->setScale(intVersion == kSmallAssetClass ? 0.6f : 0.8f);
+  figure->setPosition(engine::Point(112, 96) * mulResolution);
+  addChild(figure, 4, kOfficerTag);
 }
 
 void DVBuildingSprite::addStar(int style, const engine::Point& position) {

@@ -89,6 +89,7 @@ class CityServerTest : public request_test::RequestCenterTest {
 
 TEST_F(CityServerTest, BreakDialogAnsweredSendsBreakTraining) {
   DVBuildingSprite* platform = spriteOf(8003);
+  EXPECT_NE(platform->getChildByTag(DVBuildingSprite::kOfficerTag), nullptr);
   platform->handleTapEvent();
   EXPECT_EQ(net_test::shellCallsWithArgs({"showAlertDialog"}),
             std::vector<std::string>{"showAlertDialog(" + std::to_string(platform->dialogHandle()) +
@@ -115,6 +116,7 @@ TEST_F(CityServerTest, BreakDialogAnsweredSendsBreakTraining) {
   EXPECT_EQ(officer->experience(), 960);
   EXPECT_EQ(officer->station(), 0);
   EXPECT_EQ(platform->getModel()->officerid(), -1);
+  EXPECT_EQ(platform->getChildByTag(DVBuildingSprite::kOfficerTag), nullptr);
   for (const dorva_model::Building& b : userInfo.buildinglist()) {
     if (b.id() == 8003) {
       EXPECT_EQ(b.officerid(), -1);
