@@ -222,6 +222,8 @@ engine::Point DVBuildingSprite::getLongClickPoint(const engine::Point& point) co
   return engine::Point(point.x + m * dx, point.y + m * dy);
 }
 
+// The building tips stand on the control panel; until the panel hosts them
+// there is none to take off.
 void DVBuildingSprite::closeTipPanl() {}
 
 void DVBuildingSprite::newComerGuide() {

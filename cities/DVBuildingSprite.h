@@ -11,8 +11,9 @@
 // Ownership: the map layer creates it (construction, then initWithModel or a
 // city's init and refresh), keeps it in its sprite list and as its child.
 // Every field starts at 0, null or false. The sprite owns its model copy and
-// holds references to its star, gain effect, tip box and officer figure; a
-// removal of the star or the gain effect through this class forgets them.
+// holds references to its star, gain effect and tip box (the officer figure
+// is its child 9); a removal of the star or the gain effect through this
+// class forgets them.
 //
 // Thread: rendering thread only (touches, timers, replies, notifications).
 #pragma once
