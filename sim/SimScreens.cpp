@@ -1,6 +1,7 @@
 // The screen table: add a screen as one row here (name, one-line
 // description, preparation, steps). Steps of a screen family live in a file
 // of their own beside this one (HomeScreenSteps.h for the home screens).
+// "all" and "sheet" are taken (--screen all, dorva-sim-sheet.png).
 #include <algorithm>
 
 #include "sim/HomeScreenSteps.h"
