@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,26 +42,12 @@ TEST_P(GoldenPicture, MatchesTheScreensPicture) {
       std::string(DORVA_SIM_PATH) + " --screen '" + name + "' --out '" + out + "' > '" + transcript + "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << "dorva-sim failed; its transcript: " << transcript;
 
-  sim::Picture actual;
-  sim::Picture expected;
-  std::string error;
-  const std::string actualPath = sim::picturePathFor(out, name);
   const std::string goldenPath = std::string(DORVA_GOLDEN_DIR) + "/" + name + ".png";
-  ASSERT_TRUE(sim::readPng(actualPath, actual, error)) << actualPath << ": " << error;
-  ASSERT_TRUE(sim::readPng(goldenPath, expected, error))
-      << "no golden picture " << goldenPath << " (" << error << "): scripts/update-golden " << name << " writes it";
-
-  const golden::Comparison comparison = golden::comparePictures(actual, expected);
-  ASSERT_TRUE(comparison.sameSize) << actualPath << " is " << actual.width << "x" << actual.height << ", the golden "
-                                   << expected.width << "x" << expected.height;
-  if (!comparison.matches()) {
-    const std::string differencePath = kOutput + "/" + name + "-difference.png";
-    const sim::Picture difference = golden::differencePicture(actual, expected);
-    sim::writePng(differencePath, difference.width, difference.height, difference.rgba, error);
-    FAIL() << comparison.differing << " of " << comparison.pixels << " pixels differ from " << goldenPath
-           << " by more than " << golden::kChannelTolerance << "; the difference: " << differencePath
-           << "; the picture: " << actualPath;
-  }
+  ASSERT_TRUE(std::filesystem::exists(goldenPath))
+      << "no golden picture " << goldenPath << ": scripts/update-golden " << name << " writes it";
+  const golden::Verdict verdict =
+      golden::checkPicture(sim::picturePathFor(out, name), goldenPath, kOutput + "/" + name + "-difference.png");
+  EXPECT_TRUE(verdict.matches) << verdict.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GoldenPicture, ::testing::ValuesIn(screenNames()),

@@ -46,4 +46,28 @@ sim::Picture differencePicture(const sim::Picture& actual, const sim::Picture& e
   return picture;
 }
 
+Verdict checkPicture(const std::string& picturePath, const std::string& goldenPath, const std::string& differencePath) {
+  sim::Picture actual;
+  sim::Picture expected;
+  std::string error;
+  if (!sim::readPng(picturePath, actual, error)) return {false, "cannot read " + picturePath + ": " + error};
+  if (!sim::readPng(goldenPath, expected, error)) return {false, "cannot read the golden " + goldenPath + ": " + error};
+
+  const Comparison comparison = comparePictures(actual, expected);
+  if (!comparison.sameSize) {
+    return {false, picturePath + " is " + std::to_string(actual.width) + "x" + std::to_string(actual.height) +
+                       ", the golden " + goldenPath + " " + std::to_string(expected.width) + "x" +
+                       std::to_string(expected.height)};
+  }
+  if (comparison.matches()) return {true, ""};
+  const sim::Picture difference = differencePicture(actual, expected);
+  std::string written = differencePath;
+  if (!sim::writePng(differencePath, difference.width, difference.height, difference.rgba, error)) {
+    written = "(not written: " + error + ")";
+  }
+  return {false, std::to_string(comparison.differing) + " of " + std::to_string(comparison.pixels) +
+                     " pixels of " + picturePath + " differ from " + goldenPath + " by more than " +
+                     std::to_string(kChannelTolerance) + "; the difference: " + written};
+}
+
 }  // namespace golden

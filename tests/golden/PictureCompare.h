@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "sim/Screenshot.h"
 
@@ -24,5 +25,14 @@ Comparison comparePictures(const sim::Picture& actual, const sim::Picture& expec
 // The actual picture dimmed to a third, its differing pixels pure red. Both
 // pictures must be of one size.
 sim::Picture differencePicture(const sim::Picture& actual, const sim::Picture& expected);
+
+// The picture file against the golden file: on a mismatch writes the
+// difference picture to differencePath. `message` says what differed and names
+// the files (or why a file could not be read); empty on a match.
+struct Verdict {
+  bool matches = false;
+  std::string message;
+};
+Verdict checkPicture(const std::string& picturePath, const std::string& goldenPath, const std::string& differencePath);
 
 }  // namespace golden

@@ -1,8 +1,9 @@
-// The golden comparison itself: the same picture matches, a picture with 1%
-// of its pixels changed does not and its difference picture marks them,
+// The golden comparison itself: the same picture matches, a copy with 1% of
+// its pixels changed does not and its difference picture is written and named,
 // small channel differences and a few changed pixels are tolerated.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/golden/PictureCompare.h"
@@ -32,25 +33,39 @@ TEST(PictureCompare, TheSamePictureMatches) {
   EXPECT_EQ(comparison.pixels, static_cast<size_t>(picture.width) * picture.height);
 }
 
-TEST(PictureCompare, OnePercentChangedFailsAndTheDifferenceMarksThem) {
+TEST(PictureCompare, OnePercentChangedFailsAndTheDifferenceIsWrittenAndNamed) {
+  const std::string folder = std::string(DORVA_GOLDEN_OUTPUT_DIR) + "/compare";
+  const std::string copyPath = folder + "/home-changed.png";
+  const std::string differencePath = folder + "/home-changed-difference.png";
+  std::filesystem::remove_all(folder);
   const sim::Picture expected = golden();
   const sim::Picture actual = changed(expected, 100, 128);
-  const golden::Comparison comparison = golden::comparePictures(actual, expected);
-  EXPECT_FALSE(comparison.matches());
-  EXPECT_EQ(comparison.differing, (comparison.pixels + 99) / 100);
-
-  const sim::Picture difference = golden::differencePicture(actual, expected);
-  const std::string path = DORVA_GOLDEN_OUTPUT_DIR "/compare-difference.png";
   std::string error;
-  ASSERT_TRUE(sim::writePng(path, difference.width, difference.height, difference.rgba, error)) << error;
-  sim::Picture written;
-  ASSERT_TRUE(sim::readPng(path, written, error)) << error;
-  EXPECT_EQ(written.rgba, difference.rgba);
-  // a changed pixel is red, an unchanged one the dimmed picture
+  ASSERT_TRUE(sim::writePng(copyPath, actual.width, actual.height, actual.rgba, error)) << error;
+
+  const golden::Verdict verdict = golden::checkPicture(copyPath, DORVA_GOLDEN_DIR "/home.png", differencePath);
+  EXPECT_FALSE(verdict.matches);
+  const size_t pixels = static_cast<size_t>(expected.width) * expected.height;
+  EXPECT_NE(verdict.message.find(std::to_string((pixels + 99) / 100) + " of " + std::to_string(pixels) + " pixels"),
+            std::string::npos)
+      << verdict.message;
+  EXPECT_NE(verdict.message.find("the difference: " + differencePath), std::string::npos) << verdict.message;
+
+  // a changed pixel is red, an unchanged one the picture dimmed
+  sim::Picture difference;
+  ASSERT_TRUE(sim::readPng(differencePath, difference, error)) << error;
+  EXPECT_EQ(difference.rgba, golden::differencePicture(actual, expected).rgba);
   EXPECT_EQ(difference.rgba[0], 255);
   EXPECT_EQ(difference.rgba[1], 0);
   EXPECT_EQ(difference.rgba[2], 0);
   EXPECT_EQ(difference.rgba[4 + 1], expected.rgba[4 + 1] / 3);
+
+  // the golden against itself: a match, and no difference picture
+  std::filesystem::remove(differencePath);
+  const golden::Verdict same = golden::checkPicture(DORVA_GOLDEN_DIR "/home.png", DORVA_GOLDEN_DIR "/home.png",
+                                                    differencePath);
+  EXPECT_TRUE(same.matches) << same.message;
+  EXPECT_FALSE(std::filesystem::exists(differencePath));
 }
 
 TEST(PictureCompare, ToleratesSmallChangesAndFewPixels) {
