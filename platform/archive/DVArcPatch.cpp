@@ -38,7 +38,7 @@ bool patchIsComplete(FILE* f, uint32_t count) {
     unsigned char raw[kPatchFileHeaderBytes];
     if (pos + kPatchFileHeaderBytes > length) return false;
     if (fseeko(f, off_t(pos), SEEK_SET) != 0 || !readExactly(f, raw, sizeof raw)) return false;
-    pos += kPatchFileHeaderBytes + decodePatchFileHeader(raw).size;
+    pos += uint64_t(kPatchFileHeaderBytes) + decodePatchFileHeader(raw).size;  // no wrap where size_t is 32 bits
     if (pos > length) return false;
   }
   return true;
