@@ -41,7 +41,17 @@ engine::Array* newRetainedArray() {
   return array;
 }
 
-int floorToInt(float value) { return static_cast<int>(std::floor(value)); }
+// The floor of value as an int held to [low, high]; NaN gives high. Holding it
+// before the conversion keeps any zoom and position within what an int holds.
+int floorWithin(float value, int low, int high) {
+  const double floored = std::floor(static_cast<double>(value));
+  return static_cast<int>(std::fmax(low, std::fmin(high, floored)));
+}
+
+// The last row or column of the tile grid over a scene side at that level.
+int lastGridIndex(int sceneSide, float tileSide, float level) {
+  return static_cast<int>(std::floor(sceneSide * static_cast<double>(level) / tileSide));
+}
 
 }  // namespace
 
@@ -130,15 +140,26 @@ void DVMapLayer::setPosition(const engine::Point& position) {
 
 void DVMapLayer::setScale(float scale) {
   engine::Layer::setScale(scale);
+  if (!zoomIsUsable(scale)) return;
   const float level = scale <= 0.5f ? 0.5f : 1.0f;
   if (level == tileLevel_) return;
   tileLevel_ = level;
   reloadData();
 }
 
+bool DVMapLayer::zoomIsUsable(float scale) {
+  if (std::isfinite(scale) && scale > 0) return true;
+  if (!unusableZoomLogged_) {
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "zoom %g cannot lay out tiles, they stay as they are", scale);
+    unusableZoomLogged_ = true;
+  }
+  return false;
+}
+
 void DVMapLayer::layoutSubsprites() {
   if (!tiles_) return;
   const float s = getScale();
+  if (!zoomIsUsable(s)) return;
   const float level = tileLevel_;
   const float tileWidth = tileSize_.width;
   const float tileHeight = tileSize_.height;
@@ -160,16 +181,20 @@ void DVMapLayer::layoutSubsprites() {
     if (!widened.intersectsRect(view)) poolTile(tile);
   }
 
-  // The rows and columns that meet the view.
+  // The rows and columns that meet the view. Each floor is held to the grid
+  // and one step beyond it (an empty range stays empty) before it becomes an
+  // int, so a far position or an extreme zoom cannot overflow.
   const float scaledTileWidth = s * tileWidth / level;
   const float scaledTileHeight = s * tileHeight / level;
+  const int gridLastRow = lastGridIndex(SCENE_HEIGHT, tileHeight, level);
+  const int gridLastColumn = lastGridIndex(SCENE_WIDTH, tileWidth, level);
   DVTileRange range;
-  range.firstRow = std::max(0, floorToInt(view.origin.y / scaledTileHeight));
-  range.lastRow = std::min(floorToInt(s * sceneHeight / scaledTileHeight),
-                           floorToInt((view.origin.y + winSize_.height) / scaledTileHeight));
-  range.firstColumn = std::max(0, floorToInt(view.origin.x / scaledTileWidth));
-  range.lastColumn = std::min(floorToInt(s * sceneWidth / scaledTileWidth),
-                              floorToInt((view.origin.x + winSize_.width) / scaledTileWidth));
+  range.firstRow = floorWithin(view.origin.y / scaledTileHeight, 0, gridLastRow + 1);
+  range.lastRow = std::min(floorWithin(s * sceneHeight / scaledTileHeight, -1, gridLastRow),
+                           floorWithin((view.origin.y + winSize_.height) / scaledTileHeight, -1, gridLastRow));
+  range.firstColumn = floorWithin(view.origin.x / scaledTileWidth, 0, gridLastColumn + 1);
+  range.lastColumn = std::min(floorWithin(s * sceneWidth / scaledTileWidth, -1, gridLastColumn),
+                              floorWithin((view.origin.x + winSize_.width) / scaledTileWidth, -1, gridLastColumn));
 
   // Load those that entered since the last layout. A tile kept by its margin
   // while it was out of the range is still on the map and is not loaded twice.

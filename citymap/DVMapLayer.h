@@ -49,11 +49,13 @@ class DVMapLayer : public engine::Layer {
   void setPosition(const engine::Point& position) override;
   // The zoom. At 0.5 or less the tiles of level 0.5 are shown, else those of
   // level 1; a change of level drops every tile, and the next setPosition
-  // loads those of the new level.
+  // loads those of the new level. A zoom that is not a positive finite number
+  // changes no tile (logged the first time).
   void setScale(float scale) override;
 
   // Tiles that meet the view (widened by half a tile) stay; those of rows and
-  // columns that entered the view since the last layout are loaded.
+  // columns that entered the view since the last layout are loaded, never
+  // beyond the tile grid. At an unusable zoom the tiles stay as they are.
   void layoutSubsprites();
   // The tile picture of (row, column) at that level, "map/map_<L*100>_<row>_<column>.png".
   engine::Sprite* getTile(int row, int column, float level);
@@ -84,6 +86,8 @@ class DVMapLayer : public engine::Layer {
   // Takes a tile off the map into the pool.
   void poolTile(engine::Sprite* tile);
   bool hasTileAt(const engine::Point& position) const;
+  // True for a positive finite zoom; logs the first unusable one.
+  bool zoomIsUsable(float scale);
   static void loadBuildingInfo();
 
   engine::Size winSize_;
@@ -95,4 +99,5 @@ class DVMapLayer : public engine::Layer {
   engine::Array* buildingSprites_ = nullptr;  // retained
   DVGridLayer* gridLayer_ = nullptr;          // a child
   DVTileRange tileRange_ = DVTileRange::none();
+  bool unusableZoomLogged_ = false;
 };

@@ -16,8 +16,11 @@ if(DORVA_ASAN AND DORVA_TSAN)
   message(FATAL_ERROR "DORVA_ASAN and DORVA_TSAN cannot be combined")
 endif()
 if(DORVA_ASAN)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # -fsanitize=undefined leaves out float-to-integer conversions out of range;
+  # they are undefined behaviour all the same, so both compilers check them.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
   # The JDK's font manager opens libfontconfig and closes it again, so what it
   # keeps would be reported from an unloaded module that no suppression can
   # name. Executables keep it loaded.

@@ -17,7 +17,8 @@ constexpr int kRecursionLimit = 64;
 
 }  // namespace
 
-std::vector<uint8_t> recordToBytes(const google::protobuf::MessageLite& record, const char* logTag) {
+std::vector<uint8_t> recordToBytes(const google::protobuf::MessageLite& record, const char* logTag,
+                                   WriteErrorLog errorLog) {
   size_t size = record.ByteSizeLong();
   if (size > static_cast<size_t>(INT_MAX)) {
     __android_log_print(ANDROID_LOG_ERROR, logTag, "record of %zu bytes is too large to hand out", size);
@@ -25,16 +26,23 @@ std::vector<uint8_t> recordToBytes(const google::protobuf::MessageLite& record, 
   }
 
   std::vector<uint8_t> bytes(size);
+  google::protobuf::io::ArrayOutputStream array(bytes.data(), static_cast<int>(size));
   bool failed;
   {
-    google::protobuf::io::ArrayOutputStream array(bytes.data(), static_cast<int>(size));
     google::protobuf::io::CodedOutputStream out(&array);
     record.SerializeWithCachedSizes(&out);
     // The stream may still hold the tail in its own buffer until it is trimmed.
     out.Trim();
     failed = out.HadError();
   }
-  if (failed) __android_log_print(ANDROID_LOG_ERROR, logTag, "CodedOutputStream_ERROR");
+  // What reached the array; the coded stream's own count means nothing after an error.
+  const int written = static_cast<int>(array.ByteCount());
+  if (failed && errorLog == WriteErrorLog::withCounts) {
+    __android_log_print(ANDROID_LOG_ERROR, logTag, "CodedOutputStream_ERROR====%d=%d==", static_cast<int>(size),
+                        written);
+  } else if (failed) {
+    __android_log_print(ANDROID_LOG_ERROR, logTag, "CodedOutputStream_ERROR");
+  }
   return bytes;
 }
 

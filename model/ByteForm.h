@@ -17,11 +17,16 @@ class MessageLite;
 
 namespace dorva_model {
 
+// How a failed write is logged: "CodedOutputStream_ERROR" alone, or followed
+// by the record's size and the bytes the stream took,
+// "CodedOutputStream_ERROR====<size>=<written>==".
+enum class WriteErrorLog { plain, withCounts };
+
 // The record's bytes. Required fields are not checked. When the output stream
-// reports an error, "CodedOutputStream_ERROR" is logged under logTag and the
-// bytes are returned all the same; a record too large for a Java array gives
-// no bytes.
-std::vector<uint8_t> recordToBytes(const google::protobuf::MessageLite& record, const char* logTag);
+// reports an error, the error line is logged under logTag and the bytes are
+// returned all the same; a record too large for a Java array gives no bytes.
+std::vector<uint8_t> recordToBytes(const google::protobuf::MessageLite& record, const char* logTag,
+                                   WriteErrorLog errorLog = WriteErrorLog::plain);
 
 namespace detail {
 // Clears the record and reads the bytes into it (total limit 64 MiB, nesting

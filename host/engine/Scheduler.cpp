@@ -163,7 +163,7 @@ std::vector<TimerInfo> Scheduler::timersForTarget(Object* target) const {
     info.objectSelector = timer.objectSelector;
     info.object = timer.object;
     info.interval = timer.interval;
-    info.elapsed = timer.elapsed;
+    info.elapsed = static_cast<float>(timer.elapsed);
     info.repeat = timer.repeat;
     info.paused = entry->paused;
     infos.push_back(info);
@@ -187,7 +187,7 @@ void Scheduler::tick(float dt) {
     for (std::size_t j = 0; j < entry->items.size() && !entry->paused; ++j) {
       Timer& timer = entry->items[j];
       if (timer.removed || timer.bornInTick == serial) continue;
-      if (timer.elapsed == -1.0f) {
+      if (timer.elapsed == -1.0) {
         timer.elapsed = 0;
       } else {
         timer.elapsed += dt;
@@ -204,7 +204,7 @@ void Scheduler::fire(Entry* entry, std::size_t index) {
   bool oneShot = !timer.repeat;
   if (timer.floatSelector) {
     FloatSelector selector = timer.floatSelector;
-    float elapsed = timer.elapsed;
+    const float elapsed = static_cast<float>(timer.elapsed);
     if (oneShot) {
       timer.removed = true;
       m_targets.noteRemoval();

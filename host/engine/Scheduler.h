@@ -4,8 +4,11 @@
 // selector with the object it carries. Its elapsed time starts at -1: the
 // first tick only sets it to 0, so the time of the frame in which it was
 // scheduled is not counted. It fires on the tick at which the elapsed time
-// reaches its interval, and then starts again from 0; a timer without the
-// repeat flag is unscheduled just before its only call.
+// reaches its interval, and then starts again from 0 (what went past the
+// interval is dropped); a timer without the repeat flag is unscheduled just
+// before its only call. The elapsed time adds the frame times in double
+// precision, so n frames of 1/60 s reach n/60 s: a 1 s timer fires every
+// 60 such frames.
 //
 // Threads: everything runs on the rendering thread, except the object-
 // carrying scheduleSelector (the hand-off), which any thread may call. Hand-
@@ -83,7 +86,7 @@ class Scheduler {
     ObjectSelector objectSelector = nullptr;
     Object* object = nullptr;  // held until the call or the unscheduling
     float interval = 0;
-    float elapsed = -1;
+    double elapsed = -1;
     bool repeat = true;
     bool removed = false;  // unscheduled; erased when no tick is running
     uint64_t bornInTick = 0;

@@ -107,7 +107,8 @@ void showGeneralPanelJNI(int kind, int value, const char* kindText, int number, 
 }
 void TreasureDialogJNI(int a, int b, int c, int d, const dorva_model::Officer& officer, const char* kind,
                        int userId) {
-  const std::vector<uint8_t> bytes = dorva_model::recordToBytes(officer, "officer");
+  const std::vector<uint8_t> bytes =
+      dorva_model::recordToBytes(officer, "officer", dorva_model::WriteErrorLog::withCounts);
   callShell<shellMethodIndex("TreasureDialogJNI")>(a, b, c, d, bytes, kind, decimal(userId).c_str());
 }
 void showTaoFaDialogJNI(int cityId, int itemDicHandle, int officerDicHandle) {
@@ -152,6 +153,7 @@ void showNoviceEquipJNI(int value) { callShell<shellMethodIndex("showNoviceEquip
 void refreshCollectItemListJni(int a, int b) { callShell<shellMethodIndex("refreshCollectItemListJni")>(a, b); }
 void showHistoryTaskAwardJNI(int value) { callShell<shellMethodIndex("showHistoryTaskAwardJNI")>(value); }
 void showHistoryTaskJni() {
-  __android_log_print(ANDROID_LOG_DEBUG, "mall", "isNewGuideFF == %d", isNewGuideJNI() ? 1 : 0);
+  // The line names no value, so it is written as it stands.
+  __android_log_print(ANDROID_LOG_DEBUG, "mall", "%s", "isNewGuideFF == %d");
   callShell<shellMethodIndex("showHistoryTaskJni")>();
 }

@@ -128,7 +128,7 @@ const std::vector<WrapperCase>& wrapperCases() {
       {"showNoviceEquipJNI", [] { showNoviceEquipJNI(2); }, "showNoviceEquip(2)"},
       {"refreshCollectItemListJni", [] { refreshCollectItemListJni(3, 4); }, "refreshCollectItem(3, 4)"},
       {"showHistoryTaskAwardJNI", [] { showHistoryTaskAwardJNI(5); }, "showHistoryTaskAwardDialog(5)"},
-      {"showHistoryTaskJni", [] { showHistoryTaskJni(); }, "isNewGuide()|showHistoryTaskActivity()"},
+      {"showHistoryTaskJni", [] { showHistoryTaskJni(); }, "showHistoryTaskActivity()"},
   };
   return cases;
 }
@@ -151,11 +151,25 @@ TEST_F(ShellCallsTest, EveryWrapperCallsItsMethodWithItsArguments) {
     c.call();
     EXPECT_EQ(recordedMethods(), c.recorded) << c.wrapper;
     EXPECT_FALSE(env->ExceptionCheck()) << c.wrapper;
+    // The wrapper calls the one method of its line in the method table and no
+    // other (the notification centre's echo is the shell calling back).
+    const char* own = kShellMethods[dorva_bridge::shellMethodIndex(c.wrapper)].method;
     for (const shell_host::ShellCall& call : shell_host::recordedCalls()) {
       const bool echo = call.method == "postNotificationNative";
       EXPECT_EQ(call.className, echo ? "com/talmek/util/DVNotificationCenter" : "com/talmek/dorva/dorva");
+      if (!echo) {
+        EXPECT_EQ(call.method, own) << c.wrapper;
+      }
     }
   }
+}
+
+TEST_F(ShellCallsTest, HistoryTaskLogsAndCallsOnlyItsActivity) {
+  android_host::startLogCapture();
+  showHistoryTaskJni();
+  android_host::stopLogCapture();
+  EXPECT_TRUE(android_host::logContains("mall", "isNewGuideFF == %d"));
+  EXPECT_EQ(recordedMethods(), "showHistoryTaskActivity()");
 }
 
 TEST_F(ShellCallsTest, TheCasesCoverEveryLineOfTheMethodTable) {

@@ -28,7 +28,12 @@ TEST(PointInPolyTest, BuildingDiamond) {
                           {{56, 20}, true},   {{56, 40}, true},   {{57, 55}, true},  {{5, 27}, true},
                           {{56, 28}, true},   {{1, 28}, true},    {{111, 28}, true},  // level with two corners
                           {{20, 40}, false},  {{60, 1}, false},   {{-1, 28}, false}, {{113, 28}, false},
-                          {{112, 56}, false}, {{0, 0}, false},    {{56, 57}, false},
+                          {{0, 0}, false},    {{56, 57}, false},
+                          // On the bounding box's right edge, outside the outline.
+                          {{112, 56}, false}, {{112, 45}, false},
+                          // Exactly on an edge: inside on the edges the outline lies right of,
+                          // outside on the others, so two outlines sharing an edge never both claim it.
+                          {{28, 42}, true},   {{28, 14}, true},   {{84, 42}, false}, {{84, 14}, false},
                       });
 }
 

@@ -69,6 +69,19 @@ TEST_F(LabelTest, DevicePixelsGoToTheShell) {
   EXPECT_EQ(label->getTexture()->getContentSizeInPixels(), Size(100, 20));
 }
 
+// Characters outside the basic plane reach the shell whole and are drawn; the
+// JDK shapes them with its text shaper, whose own allocations stay until exit.
+TEST_F(LabelTest, TextOutsideTheBasicPlaneIsDrawn) {
+  const std::string text = "\xF0\xA0\x80\x80 城 \xF0\x9F\x8F\xAF";  // U+20000, U+1F3EF
+  LabelTTF* label = LabelTTF::labelWithString(text, "DejaVu Sans", 14);
+  const std::vector<std::string> calls = callsOf(kBitmapClass);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0], "createTextBitmap(\"" + text + "\", \"DejaVu Sans\", 14, 51, 0, 0, false, 0)");
+  ASSERT_NE(label->getTexture(), nullptr);
+  EXPECT_GT(label->getContentSize().width, 0);
+  EXPECT_EQ(label->getString(), text);
+}
+
 TEST_F(LabelTest, EmptyTextLeavesTheLabelWithoutTexture) {
   LabelTTF* label = LabelTTF::labelWithString("", "DejaVu Sans", 14);
   EXPECT_EQ(label->getTexture(), nullptr);

@@ -108,6 +108,27 @@ TEST_F(SchedulerTest, SelectorGetsTheElapsedTimeAndTheClockRestartsFromZero) {
   EXPECT_FLOAT_EQ(recorder->elapsedSeen[1], 0.5f);
 }
 
+// At 60 frames a second a 1 s timer fires every 60 frames after the first,
+// uncounted one: the frame times add up without drifting, and each firing
+// drops what went past the interval.
+TEST_F(SchedulerTest, SixtyFramesOfASixtiethReachOneSecond) {
+  scheduler()->scheduleSelector(selector(&Recorder::onTimer), recorder, 1.0f, false, true);
+  run(std::vector<float>(601, 1.0f / 60));
+  ASSERT_EQ(recorder->fires.size(), 10u);
+  for (std::size_t i = 0; i < recorder->fires.size(); ++i) {
+    EXPECT_EQ(recorder->fires[i], 60 * static_cast<int>(i + 1)) << i;
+    EXPECT_NEAR(recorder->elapsedSeen[i], 1.0f, 1e-5f) << i;
+  }
+  // A one-shot of 0.5 s is gone before its call, after 30 counted frames.
+  recorder->fires.clear();
+  recorder->frame = 0;
+  scheduler()->unscheduleAllSelectorsForTarget(recorder);
+  scheduler()->scheduleSelector(selector(&Recorder::onTimer), recorder, 0.5f, false, false);
+  run(std::vector<float>(61, 1.0f / 60));
+  EXPECT_EQ(recorder->fires, (std::vector<int>{30}));
+  EXPECT_FALSE(scheduler()->isScheduled(selector(&Recorder::onTimer), recorder));
+}
+
 TEST_F(SchedulerTest, ReschedulingChangesOnlyTheInterval) {
   scheduler()->scheduleSelector(selector(&Recorder::onTimer), recorder, 10, false, false);
   run({0.25f, 0.25f});

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <android/log.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/message_lite.h>
 
+#include <functional>
+#include <string>
+
+#include "host/android/LogCapture.h"
 #include "tests/model/SampleRecords.h"
 #include "tests/model/WireBytes.h"
 
@@ -274,4 +280,58 @@ TEST(ByteForm, TwinTypesShareTheirBytes) {
   email.set_num(3);
   email.set_exp("10");
   EXPECT_EQ(bytesOf(registration), bytesOf(email));
+}
+
+namespace {
+
+// A record whose size says two bytes while it writes twenty: the output
+// stream runs out of room and reports the error.
+class OversizedRecord : public google::protobuf::MessageLite {
+ public:
+  std::string GetTypeName() const override { return "test.Oversized"; }
+  MessageLite* New(google::protobuf::Arena*) const override { return nullptr; }
+  void Clear() override {}
+  bool IsInitialized() const override { return true; }
+  void CheckTypeAndMergeFrom(const MessageLite&) override {}
+  size_t ByteSizeLong() const override { return 2; }
+  int GetCachedSize() const override { return 2; }
+  uint8_t* _InternalSerialize(uint8_t* ptr, google::protobuf::io::EpsCopyOutputStream* stream) const override {
+    for (int i = 0; i < 10; ++i) {
+      ptr = stream->EnsureSpace(ptr);
+      *ptr++ = 0x08;
+      *ptr++ = static_cast<uint8_t>(i);
+    }
+    return ptr;
+  }
+};
+
+std::vector<android_host::LogLine> linesOfAFailedWrite(WriteErrorLog errorLog) {
+  android_host::startLogCapture();
+  const std::vector<uint8_t> bytes = recordToBytes(OversizedRecord(), "officer", errorLog);
+  android_host::stopLogCapture();
+  EXPECT_EQ(bytes.size(), 2u);  // handed over all the same
+  return android_host::capturedLogLines();
+}
+
+}  // namespace
+
+TEST(ByteForm, AFailedWriteIsLoggedInEitherForm) {
+  const std::vector<android_host::LogLine> plain = linesOfAFailedWrite(WriteErrorLog::plain);
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain[0].priority, ANDROID_LOG_ERROR);
+  EXPECT_EQ(plain[0].tag, "officer");
+  EXPECT_EQ(plain[0].text, "CodedOutputStream_ERROR");
+
+  // The size the record gave and the bytes the two-byte stream took.
+  const std::vector<android_host::LogLine> counted = linesOfAFailedWrite(WriteErrorLog::withCounts);
+  ASSERT_EQ(counted.size(), 1u);
+  EXPECT_EQ(counted[0].tag, "officer");
+  EXPECT_EQ(counted[0].text, "CodedOutputStream_ERROR====2=2==");
+}
+
+TEST(ByteForm, ASoundWriteLogsNothing) {
+  android_host::startLogCapture();
+  recordToBytes(sampleUserInfo(), "userinfo", WriteErrorLog::withCounts);
+  android_host::stopLogCapture();
+  EXPECT_TRUE(android_host::capturedLogLines().empty());
 }

@@ -64,6 +64,14 @@ int signedOverflow(JNIEnv*) {
   return 0;
 }
 
+// A float converted to an int it does not fit: undefined, and outside what
+// -fsanitize=undefined checks on its own.
+int floatCastOverflow(JNIEnv*) {
+  volatile float huge = 3.4e38f;
+  std::printf("%d\n", static_cast<int>(huge));
+  return 0;
+}
+
 int leakThroughJava(JNIEnv* env) { return postThroughJava(env, leakFromJava) ? 0 : 2; }
 
 // The notification's native writes the counter on the main thread through Java while a
@@ -82,8 +90,8 @@ struct Fault {
 
 const Fault kFaults[] = {
     {"heap-overflow", heapOverflow},        {"wild-write", wildWrite},
-    {"signed-overflow", signedOverflow},    {"leak-through-java", leakThroughJava},
-    {"race-through-java", raceThroughJava},
+    {"signed-overflow", signedOverflow},    {"float-cast-overflow", floatCastOverflow},
+    {"leak-through-java", leakThroughJava}, {"race-through-java", raceThroughJava},
 };
 
 }  // namespace
