@@ -167,6 +167,7 @@ void DVRootLayer::refreshGame() {
     rootLayer->addChild(mapLayer);
     mapLayer->setPosition(kMapStart);
   }
+  mapLayer->loadMapInfo();
 
   // The turntable is offered once per login.
   if (isFirstLoad && userInfo.continuousloginawardcount() > 0) isHasZhuanpan = true;
