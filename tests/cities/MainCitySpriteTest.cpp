@@ -10,6 +10,7 @@
 #include "host/engine/LabelTTF.h"
 #include "host/engine/Layer.h"
 #include "platform/net/TKHttpRequest.h"
+#include "platform/requests/DVRequestCenter.h"
 #include "tests/cities/CitiesTestSupport.h"
 
 namespace {
