@@ -266,4 +266,18 @@ TEST_F(MainCityServerTest, ReplyAfterDestructionReachesNothing) {
   EXPECT_EQ(record->generateincomelefttime(), 0);
 }
 
+TEST_F(MainCityServerTest, ChangeNotificationFromTheShellRedraws) {
+  DVMainCitySprite* city = make(userInfo.mutable_maincity());
+  ASSERT_TRUE(city->hasGarrison());
+  userInfo.mutable_maincity()->set_officerid(-1);
+  userInfo.mutable_maincity()->set_level(15);
+  jni_test::callStatic(shell_host::startJvm(), "com/talmek/util/DVNotificationCenter", "postNotificationNative",
+                       "(Ljava/lang/String;)V",
+                       {jni_test::objectArg(shell_host::startJvm()->NewStringUTF("M_CHANGED_NOTIFY"))});
+  net_test::pumpFramesFor(50);
+  EXPECT_EQ(city->getLevel(), 15);
+  EXPECT_FALSE(city->hasGarrison());
+  EXPECT_EQ(city->figure(), nullptr);
+}
+
 }  // namespace
