@@ -280,4 +280,14 @@ TEST_F(MainCityServerTest, ChangeNotificationFromTheShellRedraws) {
   EXPECT_EQ(city->figure(), nullptr);
 }
 
+TEST_F(MainCityServerTest, HelpCreditsItsFameOnce) {
+  DVMainCitySprite* city = make(heldCity(10, 0));
+  const int fame = userInfo.user().userproperty().fame();
+  city->callYuanZhu(nullptr);
+  answer("onConfirmNative", city->dialogHandle(), 25);
+  pumpUntilRequests(1);
+  EXPECT_EQ(server.requests()[0].path, "/dorva/cityService/doHelpToFriendCity");
+  EXPECT_EQ(userInfo.user().userproperty().fame(), fame + 6);
+}
+
 }  // namespace
