@@ -11,6 +11,7 @@
 #include "host/engine/Layer.h"
 #include "platform/net/TKHttpRequest.h"
 #include "platform/requests/DVRequestCenter.h"
+#include "platform/services/DVPlistFileCache.h"
 #include "tests/cities/CitiesTestSupport.h"
 
 namespace {
@@ -396,6 +397,39 @@ TEST_F(MainCityTest, FriendCityRepliesWithBadInputUseDefaults) {
   // An unknown dialog type sends nothing and changes nothing.
   city->onConFirmOK(99);
   city->onCancel(21);
+}
+
+// A list without the level, or a part without its picture: empty parts where
+// they belong, and a missing pressed frame keeps the look.
+TEST_F(MainCityTest, MissingListDataGivesEmptyParts) {
+  DVPlistReader reader = defaultPlistReader();
+  const DVPlistReader base = reader;
+  reader.dictionaryWithContentsOfFile = [base](const std::string& path) {
+    engine::Dictionary* read = base.dictionaryWithContentsOfFile(path);
+    if (read && path.find("zhucheng.plist") != std::string::npos) {
+      read->removeObjectForKey("level7");
+      auto* level8 = dynamic_cast<engine::Dictionary*>(read->objectForKey("level8"));
+      dynamic_cast<engine::Dictionary*>(level8->objectForKey("kezhan"))->removeObjectForKey("img");
+    }
+    return read;
+  };
+  DVPlistFileCache::purgeSharedPlistFileCache();
+  DVPlistFileCache::setReader(reader);
+
+  DVMainCitySprite* city = make(ownCity(7));
+  for (int part = 0; part < DVMainCitySprite::kPartCount; ++part) {
+    ASSERT_NE(city->part(static_cast<DVMainCitySprite::Part>(part)), nullptr);
+    EXPECT_EQ(city->part(static_cast<DVMainCitySprite::Part>(part))->getContentSize().width, 0) << part;
+  }
+  city->refreshWithLevel(8);
+  EXPECT_EQ(city->part(DVMainCitySprite::kInn)->getContentSize().width, 0);
+  EXPECT_GT(city->part(DVMainCitySprite::kResidence)->getContentSize().width, 0);
+  // The pressed look of the inn has no frame: nothing changes.
+  city->highlightTouchSprite(city->part(DVMainCitySprite::kInn), true);
+  EXPECT_EQ(city->part(DVMainCitySprite::kInn)->getContentSize().width, 0);
+
+  DVPlistFileCache::setReader(defaultPlistReader());
+  DVPlistFileCache::purgeSharedPlistFileCache();
 }
 
 }  // namespace
