@@ -83,7 +83,7 @@ void DVAuxiliaryCitySprite::refreshWithAuxiliaryCity(dorva_model::AuxiliaryCity*
     return;
   }
   // The holders of the last record go; no touch may reach them.
-  removeChildByTag(kOfficerTag, true);
+  if (engine::Node* figure = getChildByTag(kOfficerTag)) figure->removeFromParentAndCleanup(true);
   if (engine::Node* avatar = getChildByTag(kAvatarTag)) avatar->removeFromParentAndCleanup(true);
   removePart(&m_flag);
   removePart(&m_bandits);
@@ -102,7 +102,7 @@ void DVAuxiliaryCitySprite::refreshWithAuxiliaryCity(dorva_model::AuxiliaryCity*
 void DVAuxiliaryCitySprite::showTrucePlate() {
   const int prop = m_record->propid();
   if (prop != 2 && prop != 7) {
-    removeChildByTag(kTrucePlateTag, true);
+    if (m_trucePlate) m_trucePlate->removeFromParentAndCleanup(true);
     m_trucePlate = nullptr;
     return;
   }

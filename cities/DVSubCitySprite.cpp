@@ -107,7 +107,7 @@ void DVSubCitySprite::refreshWithSubCity(dorva_model::SubCity* record) {
 
   drawLot();
   m_needTouch = true;
-  removeChildByTag(kOfficerTag, true);
+  if (engine::Node* figure = getChildByTag(kOfficerTag)) figure->removeFromParentAndCleanup(true);
   if (record->officerid() > 0 && record->ownerid() > 0) addOfficerFigure();
   setModelPosition(engine::Point(static_cast<float>(record->posx()), static_cast<float>(record->posy())));
   if (isOwnCity() && record->ownerid() > 0 && record->officerid() > 0) scheduleIncome();
@@ -258,8 +258,9 @@ void DVSubCitySprite::showBubble() {
 }
 
 void DVSubCitySprite::removeBubble() {
-  removeChildByTag(kBubbleFillingTag, true);
-  removeChildByTag(kBubbleFrameTag, true);
+  for (int tag : {kBubbleFillingTag, kBubbleFrameTag}) {
+    if (engine::Node* part = getChildByTag(tag)) part->removeFromParentAndCleanup(true);
+  }
   scheduler()->unscheduleSelector(engine::selector(&DVSubCitySprite::updateCollectPro), this);
 }
 
