@@ -28,6 +28,8 @@ class CitySpriteTest : public CityTest {
     ASSERT_NE(shell_host::startJvm(), nullptr);
     CityTest::SetUp();
     engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
+    // The bandits' frames, which the root layer loads with the effect sheets.
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("animation/LiuKou.plist");
     userInfo.mutable_user()->set_id(kOwnId);
     userInfo.mutable_user()->mutable_userproperty()->set_rank(6);
     currentUser = kOwnId;
