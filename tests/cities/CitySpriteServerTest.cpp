@@ -150,7 +150,9 @@ TEST_F(CitySpriteServerTest, GiveUpThenCleanBanditsAndRuins) {
   EXPECT_EQ(record->ownerid(), -1);
   EXPECT_EQ(net_test::shellCallsWithArgs({"showDialogByCode"}), std::vector<std::string>{"showDialogByCode(60003)"});
   for (dorva_model::Officer& officer : *userInfo.mutable_officerlist()) {
-    if (officer.id() == 7102) EXPECT_EQ(officer.station(), 1);
+    if (officer.id() == 7102) {
+      EXPECT_EQ(officer.station(), 1);
+    }
   }
 
   const int fameBefore = fame();
@@ -202,7 +204,9 @@ TEST_F(CitySpriteServerTest, ClaimByStatusAndTheChapterRequest) {
     net_test::pumpFramesFor(100);
     ASSERT_EQ(server.requests().size(), c.requests);
     EXPECT_EQ(server.requests()[0].path, "/dorva/collectService/claimItem");
-    if (c.requests > 1) EXPECT_EQ(server.requests()[1].path, "/dorva/collectService/getCategorys");
+    if (c.requests > 1) {
+      EXPECT_EQ(server.requests()[1].path, "/dorva/collectService/getCategorys");
+    }
     EXPECT_EQ(net_test::shellCallsWithArgs({"collectResultDialog"}), c.items);
     EXPECT_EQ(net_test::shellCallsOf({"showCollectAward"}).size(), c.requests - 1);
     lot->removeFromParentAndCleanup(true);
