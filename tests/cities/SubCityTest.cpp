@@ -15,10 +15,25 @@ using cities_test::kOwnId;
 class SubCityTest : public cities_test::CitySpriteTest {
  protected:
   void TearDown() override {
-    if (dic_collectItems) dic_collectItems->release();
-    dic_collectItems = nullptr;
+    // The map's own catalogue comes back before the map goes.
+    if (catalogue) {
+      dic_collectItems->release();
+      dic_collectItems = mapCatalogue;
+    }
     CitySpriteTest::TearDown();
   }
+
+  // A catalogue of item names in place of the map's.
+  void useCatalogue(const char* id, const char* name) {
+    mapCatalogue = dic_collectItems;
+    catalogue = engine::Dictionary::create();
+    catalogue->retain();
+    catalogue->setObject(engine::String::create(name), id);
+    dic_collectItems = catalogue;
+  }
+
+  engine::Dictionary* catalogue = nullptr;
+  engine::Dictionary* mapCatalogue = nullptr;
 
   // An owned lot of the own player with an officer, in the shown list.
   dorva_model::SubCity* addRecord(bool visited = false) {
@@ -299,9 +314,7 @@ TEST_F(SubCityTest, CleaningRepliesWithAndWithoutTheirSprites) {
 }
 
 TEST_F(SubCityTest, ClaimByStatusAndTheItemsName) {
-  dic_collectItems = engine::Dictionary::create();
-  dic_collectItems->retain();
-  dic_collectItems->setObject(engine::String::create("Jade Seal"), "11");
+  useCatalogue("11", "Jade Seal");
   dorva_model::SubCity* record = addRecord();
   record->mutable_robbingitem()->set_id(11);
   record->mutable_robbingitem()->set_lefttime(0);
