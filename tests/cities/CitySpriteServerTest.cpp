@@ -120,6 +120,46 @@ TEST_F(CitySpriteServerTest, LevyInAFriendsCityCreditsTheGoldOnce) {
   EXPECT_EQ(gold(), before + 650);
 }
 
+// Kept as it is: the conscripted soldiers reach the records only with the next user information.
+TEST_F(CitySpriteServerTest, ConscriptionAbroadCreditsNoSoldiers) {
+  center()->visit(2002);
+  ASSERT_TRUE(net_test::pumpFramesUntil([] { return currentUser == 2002; }));
+  net_test::pumpFramesFor(100);
+  dorva_model::AuxiliaryCity* record = person.add_auxiliarycitylist();
+  record->set_id(5201);
+  record->set_level(3);
+  record->set_lordid(ownId());
+  record->set_officerid(7102);
+  record->set_timestamp(nowSeconds());
+  DVAuxiliaryCitySprite* city = cityOf(record);
+  server.clearRequests();
+  const std::string barrack = userInfo.barrack().SerializeAsString();
+  city->callZhengBing(nullptr);
+  confirm(city->dialogHandle(), DVAuxiliaryCitySprite::kConscriptTag);
+  pumpUntilRequests(1);
+  EXPECT_EQ(server.requests()[0].path, "/dorva/cityService/doConscriptToFriendCity");
+  net_test::pumpFramesFor(3000);
+  EXPECT_EQ(userInfo.barrack().SerializeAsString(), barrack);
+}
+
+// Kept as it is: the bubble goes at the tap, so a refused claim shows none until the next refresh.
+TEST_F(CitySpriteServerTest, RefusedClaimLeavesNoBubbleUntilTheRefresh) {
+  dorva_model::SubCity* record = userInfo.mutable_subcitylist(0);
+  record->set_ownerid(ownId());
+  record->set_officerid(-1);
+  record->mutable_robbingitem()->set_id(11);
+  record->mutable_robbingitem()->set_lefttime(0);
+  server.setReply("collectService", "claimItem", R"({"status":3})");
+  DVSubCitySprite* lot = lotOf(record);
+  ASSERT_TRUE(lot->isTouchInSprite(lot->convertToWorldSpace(
+      lot->getChildByTag(DVSubCitySprite::kBubbleFrameTag)->getPosition() + engine::Point(5, -5))));
+  lot->handleTapEvent();
+  pumpUntilRequests(1);
+  EXPECT_EQ(lot->getChildByTag(DVSubCitySprite::kBubbleFrameTag), nullptr);
+  lot->refreshWithSubCity(record);
+  EXPECT_NE(lot->getChildByTag(DVSubCitySprite::kBubbleFrameTag), nullptr);
+}
+
 TEST_F(CitySpriteServerTest, CollectTheAuxiliaryIncome) {
   dorva_model::AuxiliaryCity* record = userInfo.mutable_auxiliarycitylist(0);
   record->set_generateincomelefttime(0);
