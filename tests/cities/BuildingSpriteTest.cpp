@@ -273,6 +273,41 @@ TEST_F(BuildingSpriteTest, HoldingTapsOnPlainBuildingsAndNotOnThePlatform) {
   EXPECT_FALSE(platform->isLongPressed());
 }
 
+// The pressed look, for the classes that have one.
+class PressedBuilding : public CountingBuilding {
+ public:
+  void usePressedLook() {
+    auto* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    setPressedFrames(cache->spriteFrameByName("building_801.png"), cache->spriteFrameByName("building_802.png"));
+  }
+};
+
+TEST_F(BuildingSpriteTest, PressedLookLastsWhileTheTouchStaysNear) {
+  auto* sprite = new PressedBuilding();
+  sprite->autorelease();
+  const dorva_model::Building model = record(77, 801);
+  sprite->initWithModel(&model);
+  sprite->setPosition(engine::Point(300, 300));
+  scene->addChild(sprite);
+  sprite->setIsTouchEnabled(true);
+  sprite->usePressedLook();
+
+  engine::Touch* touch = touchAt({300, 300});
+  ASSERT_TRUE(sprite->ccTouchBegan(touch));
+  EXPECT_EQ(sprite->getDisplayFrameName(), "building_802.png");
+  moveTouch(touch, {320, 300});
+  sprite->ccTouchMoved(touch);
+  EXPECT_EQ(sprite->getDisplayFrameName(), "building_801.png");
+  sprite->ccTouchEnded(touch);
+  EXPECT_EQ(sprite->taps, 0);
+
+  touch = touchAt({300, 300});
+  ASSERT_TRUE(sprite->ccTouchBegan(touch));
+  EXPECT_EQ(sprite->getDisplayFrameName(), "building_802.png");
+  sprite->ccTouchCancelled(touch);
+  EXPECT_EQ(sprite->getDisplayFrameName(), "building_801.png");
+}
+
 TEST_F(BuildingSpriteTest, LongClickPointLeansAwayFromTheNearEdges) {
   struct Case {
     float scale;
