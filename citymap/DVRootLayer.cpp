@@ -185,6 +185,7 @@ void DVRootLayer::refreshGame() {
     rootLayer->addChild(mapLayer);
     mapLayer->setPosition(kMapStart);
   }
+  mapLayer->loadMapInfo();
 
   // The panel too, drawn over the map; it shows the player of every refresh.
   if (!panelLayer) {
