@@ -14,6 +14,7 @@
 #include "citymap/DVPanelLayer.h"
 #include "citymap/DVPlayerRank.h"
 #include "citymap/DVRootLayer.h"
+#include "citymap/DVScreenClassTable.h"
 #include "host/engine/Array.h"
 #include "host/engine/LabelAtlas.h"
 #include "host/engine/LabelTTF.h"
@@ -43,12 +44,7 @@ constexpr SoldierName kSoldierNames[] = {
 const char* const kAnySoldier = "士兵";
 
 // The activity entry by screen class, for the classes 32 and 48.
-struct ActivityPlace {
-  int screenClass;
-  float fromRight;
-  float fromTop;
-};
-constexpr ActivityPlace kActivityPlaces[] = {{1, 480, 55}, {3, 425, 55}, {2, 450, 55}, {104, 500, 80}};
+constexpr DVCornerPlace kActivityPlaces[] = {{1, 480, 55}, {3, 425, 55}, {2, 450, 55}, {104, 500, 80}};
 
 std::string decimal(int value) { return std::to_string(value); }
 
@@ -263,12 +259,9 @@ void DVPanelLayer::loadLiBao() {
   } else if (!isHighScreen && intVersion == kSmallAssetClass) {
     position = engine::Point(W - 240, honour.y - 70);
     scale = 0.8f;
-  } else {
-    for (const ActivityPlace& place : kActivityPlaces) {
-      if (place.screenClass != intSolu) continue;
-      position = engine::Point(W - place.fromRight, H - place.fromTop);
-      scale = 1.0f;
-    }
+  } else if (const DVCornerPlace* place = screenClassEntry(kActivityPlaces, intSolu)) {
+    position = engine::Point(W - place->fromRight, H - place->fromTop);
+    scale = 1.0f;
   }
   item->setPosition(position);
   item->setScale(scale);
