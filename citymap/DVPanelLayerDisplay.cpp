@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cities/DVALLGainSprite.h"
 #include "cities/DVRemoteImageSprite.h"
 #include "citymap/DVLabelText.h"
 #include "citymap/DVMapHelpers.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kTopZOrder = INT_MAX;
 constexpr int kLargeAssetClass = 72;
+constexpr int kSoldierNoticeZOrder = 201;
 const char* const kPropertyChange = "USER_PROPERTY_CHANGE_NOTIFY";
 // What a visited player's diamonds show: three blanks of the atlas.
 const char* const kHiddenDiamonds = ":::";
@@ -84,10 +86,13 @@ void DVPanelLayer::loadUserInfo() {
   loadLiBao();
   setLabelText(_idLabel, "ID:" + decimal(currentUser));
 
-  // the soldiers a visited player offers
+  // the soldiers a visited player offers, in a floating notice over the home screen
   _soldierNotice.clear();
   if (!own && currentUser != kSpecialCityId && person.soldiernum() > 0) {
     _soldierNotice = soldierNoticeText(person.soldiernum(), person.soldiertype());
+    engine::Node* screen = getParent();
+    DVALLGainSprite* notice = screen ? DVALLGainSprite::alertPrompt(_soldierNotice.c_str()) : nullptr;
+    if (notice) screen->addChild(notice, kSoldierNoticeZOrder);
   }
 
   if (own) {
