@@ -24,11 +24,11 @@
 #include "model/ModelGlobals.h"
 #include "platform/bridge/DVShellCalls.h"
 #include "platform/requests/CommonReplyHandling.h"
+#include "platform/requests/DVRequestCenter.h"
 
 DVRootLayer* rootLayer = nullptr;
 DVMapLayer* mapLayer = nullptr;
 DVPanelLayer* panelLayer = nullptr;
-bool isFirstLoad = true;
 engine::Size screenSize;
 bool isHighScreen = false;
 int intVersion = 48;
