@@ -253,6 +253,25 @@ TEST_F(CitySpriteServerTest, ClaimByStatusAndTheChapterRequest) {
   }
 }
 
+TEST_F(CitySpriteServerTest, StaleDialogHandlesAndUnknownTypesSendNothing) {
+  dorva_model::SubCity* record = userInfo.mutable_subcitylist(0);
+  record->set_ownerid(ownId());
+  record->set_officerid(7102);
+  DVSubCitySprite* lot = lotOf(record);
+  const int lotHandle = lot->dialogHandle();
+  DVAuxiliaryCitySprite* city = cityOf(userInfo.mutable_auxiliarycitylist(0));
+  const int cityHandle = city->dialogHandle();
+  confirm(lotHandle, 21);
+  confirm(cityHandle, 22);
+  lot->removeFromParentAndCleanup(true);
+  city->removeFromParentAndCleanup(true);
+  engine::Director::sharedDirector()->step(0);
+  confirm(lotHandle, DVSubCitySprite::kGiveUpTag);
+  confirm(cityHandle, DVAuxiliaryCitySprite::kWithdrawTag);
+  net_test::pumpFramesFor(300);
+  EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(CitySpriteServerTest, CollectTheLotsIncomeAndWaitTwoHours) {
   dorva_model::SubCity* record = userInfo.mutable_subcitylist(0);
   record->set_ownerid(ownId());
