@@ -51,7 +51,7 @@ struct Scene {
     director->setOpenGLView(view);
     director->setWinSize(engine::Size(kWidth, kHeight));
     auto* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
-    frames->addSpriteFramesWithFile("animation/wavingflag.plist");
+    frames->addSpriteFramesWithFile("building.plist");
     frames->addSpriteFramesWithFile("animation/LiuKou.plist");
 
     userInfo.mutable_user()->set_id(1001);

@@ -170,6 +170,16 @@ class DVBuildingSprite : public engine::Sprite,
   engine::Size m_modelSize;
   engine::Point m_modelPosition;
   engine::Point m_gridPosition;
+  // Where the picture stands on its cell, design units scaled for the class.
+  engine::Point m_offset;
+  bool m_needTouch = false;
+  bool m_touchEnabled = false;
+  bool m_moved = false;
+  bool m_longPressed = false;
+  engine::SpriteFrame* m_normalFrame = nullptr;   // retained
+  engine::SpriteFrame* m_pressedFrame = nullptr;  // retained
+  engine::Point m_touchStart;
+  engine::Point m_longClickPoint;
 
  private:
   // Reads the kind's entry of the building table.
@@ -202,15 +212,6 @@ class DVBuildingSprite : public engine::Sprite,
   int m_starStyle = 0;
   int m_cost = 0;
   int m_honorCost = 0;
-  engine::Point m_offset;
-  bool m_needTouch = false;
-  bool m_touchEnabled = false;
-  bool m_moved = false;
-  bool m_longPressed = false;
-  engine::SpriteFrame* m_normalFrame = nullptr;   // retained
-  engine::SpriteFrame* m_pressedFrame = nullptr;  // retained
-  engine::Point m_touchStart;
-  engine::Point m_longClickPoint;
   bool m_observesPlatform = false;
   // The touches are off because a gain effect works; its removal turns them on.
   bool m_touchesHeldByEffect = false;

@@ -130,7 +130,7 @@ TEST_F(CityPixelsGLTest, TipBarAtHalf) {
 }
 
 // The main city's parts at levels 7 and 15 (bands 1/3 and 3/5): each part's own
-// colour at its place; the pressed residence lighter.
+// colour at its place; the pressed barracks lighter.
 TEST_F(CityPixelsGLTest, MainCityPartsAtLevelsSevenAndFifteen) {
   userInfo.mutable_user()->set_id(1001);
   currentUser = 1001;
@@ -140,9 +140,9 @@ TEST_F(CityPixelsGLTest, MainCityPartsAtLevelsSevenAndFifteen) {
   record->set_propid(-1);
   record->set_generateincomelefttime(9000);
   record->set_timestamp(static_cast<double>(android_host::wallClockSeconds()));
-  constexpr Rgb kResidence{200, 60, 50};
   constexpr Rgb kBarracks{60, 110, 60};
-  constexpr Rgb kPressedResidence{227, 157, 152};
+  constexpr Rgb kInn{60, 90, 170};
+  constexpr Rgb kPressedBarracks{157, 182, 157};
   for (int level : {7, 15}) {
     SCOPED_TRACE(level);
     record->set_level(level);
@@ -158,11 +158,11 @@ TEST_F(CityPixelsGLTest, MainCityPartsAtLevelsSevenAndFifteen) {
       return at(p.x, p.y + 20);
     };
     drawFrame();
-    EXPECT_TRUE(near(upper(DVMainCitySprite::kResidence), kResidence)) << upper(DVMainCitySprite::kResidence);
     EXPECT_TRUE(near(upper(DVMainCitySprite::kBarracks), kBarracks)) << upper(DVMainCitySprite::kBarracks);
-    city->highlightTouchSprite(city->part(DVMainCitySprite::kResidence), true);
+    EXPECT_TRUE(near(upper(DVMainCitySprite::kInn), kInn)) << upper(DVMainCitySprite::kInn);
+    city->highlightTouchSprite(city->part(DVMainCitySprite::kBarracks), true);
     drawFrame();
-    EXPECT_TRUE(near(upper(DVMainCitySprite::kResidence), kPressedResidence)) << upper(DVMainCitySprite::kResidence);
+    EXPECT_TRUE(near(upper(DVMainCitySprite::kBarracks), kPressedBarracks)) << upper(DVMainCitySprite::kBarracks);
     city->removeFromParentAndCleanup(true);
   }
 }

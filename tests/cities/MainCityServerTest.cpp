@@ -27,7 +27,6 @@ class MainCityServerTest : public request_test::RequestCenterTest {
     RequestCenterTest::SetUp();
     loginWithCannedAccount();
     auto* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
-    frames->addSpriteFramesWithFile("animation/wavingflag.plist");
     frames->addSpriteFramesWithFile("animation/LiuKou.plist");
     root = engine::Layer::node();
     map = engine::Layer::node();

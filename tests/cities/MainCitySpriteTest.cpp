@@ -20,7 +20,6 @@ class MainCityTest : public cities_test::CityTest {
  protected:
   void SetUp() override {
     CityTest::SetUp();
-    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("animation/wavingflag.plist");
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("animation/LiuKou.plist");
     userInfo.mutable_user()->set_id(1001);
     currentUser = 1001;
@@ -89,11 +88,11 @@ TEST_F(MainCityTest, LevelsAreHeldAndComposedByBand) {
     int level;
     int shown;
     const char* wall;
-    const char* residence;
+    const char* barracks;
   };
-  const Case cases[] = {{0, 1, "houqiang1.png", "guandi1_1.png"},   {7, 7, "houqiang1.png", "guandi3_1.png"},
-                        {8, 8, "houqiang2.png", "guandi3_1.png"},   {14, 14, "houqiang2.png", "guandi4_1.png"},
-                        {15, 15, "houqiang3.png", "guandi5_1.png"}, {22, 21, "houqiang3.png", "guandi6_1.png"}};
+  const Case cases[] = {{0, 1, "houqiang1.png", "bingying1_1.png"},   {7, 7, "houqiang1.png", "bingying3_1.png"},
+                        {8, 8, "houqiang2.png", "bingying3_1.png"},   {14, 14, "houqiang2.png", "bingying4_1.png"},
+                        {15, 15, "houqiang3.png", "bingying5_1.png"}, {22, 21, "houqiang3.png", "bingying6_1.png"}};
   DVMainCitySprite* city = make(ownCity(1));
   auto* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
   for (const Case& c : cases) {
@@ -101,13 +100,13 @@ TEST_F(MainCityTest, LevelsAreHeldAndComposedByBand) {
     city->refreshWithLevel(c.level);
     EXPECT_EQ(city->getLevel(), c.shown);
     EXPECT_NE(cache->spriteFrameByName(c.wall), nullptr);
-    EXPECT_NE(cache->spriteFrameByName(c.residence), nullptr);
+    EXPECT_NE(cache->spriteFrameByName(c.barracks), nullptr);
     EXPECT_EQ(city->part(DVMainCitySprite::kResidence)->getTag(), 110);
     EXPECT_EQ(city->part(DVMainCitySprite::kFrontWall)->getZOrder(), 2147483647);
   }
   // The bands of the earlier level went.
   EXPECT_EQ(cache->spriteFrameByName("houqiang1.png"), nullptr);
-  EXPECT_EQ(cache->spriteFrameByName("guandi1_1.png"), nullptr);
+  EXPECT_EQ(cache->spriteFrameByName("bingying1_1.png"), nullptr);
 }
 
 TEST_F(MainCityTest, PartsStandAtTheirListPlaces) {

@@ -245,14 +245,14 @@ TEST_F(GLDrawTest, LineTakesTheCurrentColourAndWidth) {
 
 TEST_F(GLDrawTest, DigitAtlasDrawsItsCells) {
   Scene* scene = runScene();
-  LabelAtlas* digits = LabelAtlas::labelWithString("/09", "engine/digits_white.png", 14, 16, '/');
+  LabelAtlas* digits = LabelAtlas::labelWithString("/09", "number/white.png", 14, 16, '/');
   digits->setPosition(Point(2, 10));
   scene->addChild(digits);
   drawFrame();
 
   // each place shows its character's cell of the atlas (premultiplied, over black)
   Image* atlas = new Image();
-  ASSERT_TRUE(atlas->initWithImageFile("engine/digits_white.png"));
+  ASSERT_TRUE(atlas->initWithImageFile("number/white.png"));
   const int cells[] = {0, 1, 10};  // '/', '0', '9' counted from '/'
   for (int place = 0; place < 3; ++place) {
     int differing = 0;
