@@ -182,7 +182,7 @@ TEST_F(MapTest, StartUpLoadsTheSharedDataTables) {
   addMap();
   // The officers, the buildings by id (the collectibles included), the building frames.
   ASSERT_NE(m_officerDic, nullptr);
-  EXPECT_EQ(m_officerDic->count(), 3u);
+  EXPECT_EQ(m_officerDic->count(), 9u);
   EXPECT_NE(officerDictionaryHandle(), 0);
   ASSERT_NE(buildinginfo, nullptr);
   for (const char* id : {"1001", "2001", "3003", "4001"}) EXPECT_NE(buildinginfo->objectForKey(id), nullptr) << id;
