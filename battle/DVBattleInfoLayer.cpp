@@ -26,6 +26,7 @@
 #include "host/engine/SpriteBatchNode.h"
 #include "host/engine/SpriteFrameCache.h"
 #include "host/engine/String.h"
+#include "officers/DVEquipmentBonus.h"
 #include "platform/bridge/DVShellCalls.h"
 #include "platform/services/DVPlistFileCache.h"
 
@@ -81,33 +82,13 @@ const engine::String* textOfEntry(const engine::Dictionary* entry, const char* k
   return entry ? dynamic_cast<const engine::String*>(entry->objectForKey(key)) : nullptr;
 }
 
-// Double to int, out-of-range values held at the ends, NaN as 0.
-int clampToInt(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(value);
-}
-
 }  // namespace
 
 int realHp(dorva_model::Officer officer) {
-  // The base, raised by the enhancement rate.
+  // The base raised by the enhancement rate, plus the first hit-point equipment's bonus.
   double hp = static_cast<double>(officer.hp()) * (1.0 + static_cast<double>(officer.skillenhance().hpenhancerate()));
-  // The first hit-point equipment's bonus; entries without a type or a value are passed over.
   engine::Dictionary* items = DVPlistFileCache::sharedPlistFileCache()->dictionaryFromPlistFile("Itemdata.plist");
-  double bonus = 0;
-  for (const dorva_model::Equip& equip : officer.equiplist()) {
-    engine::Dictionary* entry = dataEntry(items, equip.xmlid());
-    const engine::String* type = textOfEntry(entry, "backSubType");
-    const engine::String* value = textOfEntry(entry, "value");
-    if (!type || !value || type->getString() != "hp") continue;
-    double level = equip.level();
-    bonus = level + value->intValue() * (1 + 0.02 * level * level + 0.05 * level);
-    if (equip.durability() <= 0) bonus *= 0.25;
-    break;
-  }
-  return clampToInt(hp + bonus);
+  return clampToInt(hp + equipmentBonus(officer, items, "hp", BonusValue::Integer));
 }
 
 DVBattleInfoLayer::DVBattleInfoLayer(const DVBattleReport* report) : m_report(report) {}
