@@ -362,6 +362,33 @@ TEST_F(BattleInfoLayerTest, ItemIconsOfKnownIdsOnly) {
   EXPECT_EQ(icons, 4);
 }
 
+TEST_F(BattleInfoLayerTest, WithoutTheItemTableNoIconsAndNoEnchantmentLines) {
+  std::string equips = "[{\"xmlId\":2101,\"enchantingSkills\":[4001]}]";
+  DVBattleInfoLayer* layer = showOfficers(officerJson(9, 10, 0, equips), officerJson(9, 10, 0));
+  for (engine::Node* child : layer->getChildren()) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    EXPECT_FALSE(sprite && sprite->getTextureFileName().rfind("itemicon/", 0) == 0);
+  }
+  ASSERT_NE(layer->getChildByTag(DVBattleInfoLayer::kEnchantmentTags[0]), nullptr);
+  EXPECT_EQ(layer->tipText(DVBattleInfoLayer::kEnchantmentTags[0]), "");
+}
+
+TEST(RealHp, ReadsTheValueAsAnInteger) {
+  engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
+  DVPlistFileCache::purgeSharedPlistFileCache();
+  engine::Dictionary* items = DVPlistFileCache::sharedPlistFileCache()->dictionaryFromPlistFile("Itemdata.plist");
+  ASSERT_NE(items, nullptr);
+  items->setObject(entry({{"backSubType", "hp"}, {"value", "2.9"}}), "9100");
+  dorva_model::Officer officer;
+  officer.set_hp(100);
+  dorva_model::Equip* equip = officer.add_equiplist();
+  equip->set_xmlid(9100);
+  equip->set_level(1);
+  equip->set_durability(1);
+  EXPECT_EQ(realHp(officer), 103);  // 100 + 1 + 2 x 1.07: the value reads 2
+  DVPlistFileCache::purgeSharedPlistFileCache();
+}
+
 TEST(RealHp, EnhancementAndTheFirstHitPointEquipment) {
   engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
   DVPlistFileCache::purgeSharedPlistFileCache();

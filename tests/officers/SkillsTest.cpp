@@ -177,6 +177,17 @@ TEST_F(SkillsTest, Huntianzhan1108DrawsTheDiscShakesAt182AndResetsTheFlash) {
   EXPECT_TRUE(isStanding(figure));
 }
 
+TEST_F(SkillsTest, AnInterruptedHuntianzhanKeepsItsFlashNumber) {
+  DVOfficerSprite* figure = build();
+  figure->runSkill(text("1108"));
+  steps(40, kFrame);  // pose 8: effect frame 165, which has no lower picture
+  const int flash = figure->lowerEffectLayer()->getFlashNumber();
+  EXPECT_TRUE(DVEffectSprite::isDiscNumber(flash));
+  figure->runHurtAction(text("1,0"));
+  steps(60, kFrame);
+  EXPECT_EQ(figure->lowerEffectLayer()->getFlashNumber(), flash);
+}
+
 TEST_F(SkillsTest, Manxian1110OnASmallScreenRisesItsNameAndRemovesIt) {
   isHighScreen = false;
   DVOfficerSprite* figure = build();
