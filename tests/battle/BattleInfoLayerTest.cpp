@@ -291,6 +291,7 @@ TEST_F(BattleInfoLayerTest, LongPressOpensTheStarTipUnlessTheTouchMovesTooFar) {
     auto* badge = dynamic_cast<engine::Sprite*>(layer->getChildByTag(DVBattleInfoLayer::kStarTags[0]));
     ASSERT_NE(badge, nullptr);
     engine::Touch* touch = touchAt(badge->getPosition());
+    touch->retain();  // held across frames, as the dispatcher holds it
     ASSERT_TRUE(layer->ccTouchBegan(touch));
     steps(10, 1.0f / 60);
     move(touch, badge->getPosition() + engine::Point(c.moved, 0));
@@ -304,6 +305,7 @@ TEST_F(BattleInfoLayerTest, LongPressOpensTheStarTipUnlessTheTouchMovesTooFar) {
       const engine::Point at = badge->getPosition();
       EXPECT_EQ(layer->tipBox()->getPosition(), engine::Point(at.x - 400, at.y - 200));
     }
+    touch->release();
     scene->removeChild(layer, true);
   }
 }
