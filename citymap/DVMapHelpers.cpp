@@ -27,6 +27,8 @@ std::string strTrim(std::string text) {
   return text;
 }
 
+bool isOwnCity() { return currentUser == userInfo.user().id(); }
+
 bool isFriendIds() {
   const auto& friends = userInfo.friendids();
   return std::find(friends.begin(), friends.end(), currentUser) != friends.end();

@@ -1,6 +1,6 @@
 // Small helpers of the city screens.
 //
-// Thread: rendering thread (isFriendIds and isHasKondDi read userInfo, which
+// Thread: rendering thread (isOwnCity, isFriendIds and isHasKondDi read userInfo, which
 // has no lock); the others keep no state.
 #pragma once
 
@@ -14,6 +14,9 @@ float mround(float a, float step);
 int maxNum(int a, int b);
 // A text that begins with a blank loses every blank; any other comes back unchanged.
 std::string strTrim(std::string text);
+// Whether the shown city is the own one: currentUser is the own account's
+// user id (0 while the account has no user record).
+bool isOwnCity();
 // Whether the shown player (currentUser) is one of the own account's friends.
 bool isFriendIds();
 // The id of the first of the own account's sub-city plots that nobody holds

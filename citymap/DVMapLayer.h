@@ -19,10 +19,15 @@
 
 namespace engine {
 class Array;
+class MenuItem;
+class Set;
 class Sprite;
+class Touch;
 }  // namespace engine
 
+class DVBuildingSprite;
 class DVGridLayer;
+class DVMenu;
 
 // Rows and columns of the tiles on the map; the start value names none.
 struct DVTileRange {
@@ -65,6 +70,44 @@ class DVMapLayer : public engine::Layer {
   // A tile out of the pool (autoreleased), null when the pool is empty.
   engine::Sprite* dequeueReusableTile();
 
+  // --- Loading the shown city ---
+  // Throws away everything that stands on the map and rebuilds it from the
+  // shown player's records (the own account's in the own city, the visited
+  // player's otherwise), then takes touches (unless the shown id is -100).
+  void loadMapInfo();
+  // Frees every cell and removes every city, building and animal, with
+  // their timers; tiles, the overlay and the menu stay.
+  void cleanMap();
+  void loadMainCity();
+  void loadSubCitys();
+  void loadBuildings();
+  // Places the map so that a map point (the main city) stands in the middle
+  // of the window, as far as the map's edges allow.
+  void centreOn(const engine::Point& point);
+
+  // --- Touches ---
+  // One finger pans the map and reaches the city and building sprites; a
+  // touch that stays within 10 points of where it began is a tap. Points
+  // are the window's (GL), as the sprites take them.
+  void ccTouchesBegan(engine::Set* touches) override;
+  void ccTouchesMoved(engine::Set* touches) override;
+  void ccTouchesEnded(engine::Set* touches) override;
+  void ccTouchesCancelled(engine::Set* touches) override;
+  // The map's touches and, with them, those of every sprite on it that
+  // takes touches at all.
+  void setIsTouchEnabled(bool enabled) override;
+
+  // --- Context menu ---
+  // Opens a menu of the items (ended by a null item) at a map point, above
+  // everything on the map, after closing the one that is open. It closes by
+  // itself after 3.5 s (1000000 s while the shell's new-player guide runs).
+  void openMenu(const engine::Point& point, engine::MenuItem* first, ...);
+  // Closes the open menu, if any, and stops the map's own actions.
+  void closeMenu();
+  // The closing timer (a scheduled selector).
+  void timer(float dt);
+  DVMenu* menu() const { return menu_; }
+
   // The collection catalogue, read once from "collection.plist".
   void parseCollection();
   // One item's or officer's data as the text the shell splits: each field's
@@ -81,6 +124,11 @@ class DVMapLayer : public engine::Layer {
   const DVTileRange& tileRange() const { return tileRange_; }
   DVGridLayer* gridLayer() const { return gridLayer_; }
   engine::Array* buildingSprites() const { return buildingSprites_; }
+  const engine::Point& touchStartPoint() const { return touchStartPoint_; }
+  const engine::Point& touchPoint() const { return touchPoint_; }
+  bool isTap() const { return isTap_; }
+  int nextSpriteTag() const { return nextSpriteTag_; }
+  DVBuildingSprite* touchTarget() const { return touchTarget_; }
 
  private:
   // Takes a tile off the map into the pool.
@@ -90,6 +138,18 @@ class DVMapLayer : public engine::Layer {
   bool zoomIsUsable(float scale);
   static void loadBuildingInfo();
 
+  // Moves the map by a finger's travel, held inside the pan bounds.
+  void panBy(const engine::Point& travel);
+  // The first visible, touch-enabled sprite that takes the touch, in list order.
+  DVBuildingSprite* offerTouch(engine::Touch* touch);
+  // The sprite that took an earlier touch gets a cancel (with the touch at
+  // hand) and is forgotten.
+  void cancelTouchTarget(engine::Touch* touch);
+  // Adds a loaded city or building sprite (taking over its creation reference).
+  void addLoadedSprite(DVBuildingSprite* sprite);
+
+  engine::Point touchStartPoint_;  // where the touch began, then the last pan point; (-1, -1) after an end
+  engine::Point touchPoint_;       // the current point of a moving touch
   engine::Size winSize_;
   engine::Size mapSize_;
   float tileLevel_ = 1.0f;
@@ -98,6 +158,14 @@ class DVMapLayer : public engine::Layer {
   engine::Array* tiles_ = nullptr;            // retained
   engine::Array* buildingSprites_ = nullptr;  // retained
   DVGridLayer* gridLayer_ = nullptr;          // a child
+  DVMenu* menu_ = nullptr;                    // a child (the open context menu), not retained
+  int nextSpriteTag_ = 0;                     // the tag of the next city or building sprite
+  DVBuildingSprite* touchTarget_ = nullptr;   // the sprite that took the current touch; one of buildingSprites_
+  bool isTap_ = false;                        // the touch stayed within 10 points of its start
   DVTileRange tileRange_ = DVTileRange::none();
   bool unusableZoomLogged_ = false;
 };
+
+// Set by the control panel's home buttons; the next load of the own city's
+// plots clears it and lets the shell's newcomer guide go on.
+extern bool isBackHome;

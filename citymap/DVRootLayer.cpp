@@ -23,11 +23,11 @@
 #include "model/ModelGlobals.h"
 #include "platform/bridge/DVShellCalls.h"
 #include "platform/requests/CommonReplyHandling.h"
+#include "platform/requests/DVRequestCenter.h"
 
 DVRootLayer* rootLayer = nullptr;
 DVMapLayer* mapLayer = nullptr;
 DVPanelLayer* panelLayer = nullptr;
-bool isFirstLoad = true;
 engine::Size screenSize;
 bool isHighScreen = false;
 int intVersion = 48;
@@ -185,6 +185,7 @@ void DVRootLayer::refreshGame() {
     rootLayer->addChild(mapLayer);
     mapLayer->setPosition(kMapStart);
   }
+  mapLayer->loadMapInfo();
 
   // The panel too, drawn over the map; it shows the player of every refresh.
   if (!panelLayer) {

@@ -63,10 +63,6 @@ extern DVRootLayer* rootLayer;
 extern DVMapLayer* mapLayer;
 extern DVPanelLayer* panelLayer;
 
-// True from start-up and after each logout until the next refresh ends; while
-// it is set, requests carry the shell's device header lines.
-extern bool isFirstLoad;
-
 // The screen-size variant, written by the first refresh after a login (and by
 // the loading screen).
 extern engine::Size screenSize;

@@ -29,4 +29,29 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
   return true;
 }
 
+bool readPng(const std::string& path, Picture& picture, std::string& error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    error = image.message;
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    error = image.message;
+    png_image_free(&image);
+    return false;
+  }
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  picture.rgba = std::move(pixels);
+  return true;
+}
+
+std::string picturePathFor(const std::string& outPath, const std::string& name) {
+  const std::filesystem::path folder = std::filesystem::path(outPath).parent_path();
+  return (folder / ("dorva-sim-" + name + ".png")).string();
+}
+
 }  // namespace sim

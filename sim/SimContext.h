@@ -14,7 +14,9 @@
 namespace sim {
 
 struct SimOptions {
+  // Pictures are written beside this path: dorva-sim-NAME.png in its folder.
   std::string outPath = "dorva-sim.png";
+  std::string screen = "home";
   // Empty: the embedded fake server. Otherwise the base URL of a running server.
   std::string serverUrl;
   // The resource path the shell hands over: the generated assets' folder, or
@@ -22,12 +24,17 @@ struct SimOptions {
   std::string resourcePath = DORVA_ASSETS_DIR "/";
 };
 
+// dorva-sim-<name>.png in the folder of the --out path.
+std::string picturePathFor(const std::string& outPath, const std::string& name);
+
 struct SimContext {
-  explicit SimContext(SimOptions o) : options(std::move(o)) {
+  explicit SimContext(SimOptions o) : options(std::move(o)), picturePath(picturePathFor(options.outPath, options.screen)) {
     for (size_t alpha = 3; alpha < frame.size(); alpha += 4) frame[alpha] = 255;
   }
 
   const SimOptions options;
+  // Where the screenshot goes.
+  const std::string picturePath;
   // The embedded server; null when the run talks to another one.
   std::unique_ptr<server_host::FakeGameServer> server;
   // The game server's base URL, as a platform login hands it to the core.

@@ -1,5 +1,6 @@
 // A dorva-sim run is a list of steps, run in order; each says what it did.
-// A later part of the core adds its step to the list in SimSteps.cpp.
+// The steps every screen shares are in SimSteps.cpp; a screen's own steps
+// are rows of the screen table (SimScreen.h).
 #pragma once
 
 #include <string>
@@ -25,6 +26,13 @@ struct SimStep {
   StepResult (*run)(SimContext&);
 };
 
-const std::vector<SimStep>& simSteps();
+// Embedded server (or --server) and the JVM with the shell: before a screen's
+// preparation, which may set canned replies and shell answers.
+const std::vector<SimStep>& startSteps();
+// Resource path, renderer start, platform login and frames until the home
+// screen stands: after the preparation, before the screen's own steps.
+const std::vector<SimStep>& homeSteps();
+// The frame written as dorva-sim-NAME.png: the last step of every screen.
+const SimStep& screenshotStep();
 
 }  // namespace sim

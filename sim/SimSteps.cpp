@@ -1,10 +1,9 @@
-// The steps of a run, in the order the shell drives the core on a phone:
-// server, JVM with the shell, resource path, renderer start, platform login,
-// frames, screenshot.
-#include <chrono>
+// The steps every screen shares, in the order the shell drives the core on a
+// phone: server, JVM with the shell, (the screen's preparation), resource
+// path, renderer start, platform login, frames until the home screen stands,
+// (the screen's own steps), screenshot.
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "citymap/DVMapLayer.h"
@@ -13,6 +12,7 @@
 #include "host/engine/Array.h"
 #include "host/shell/JvmHost.h"
 #include "sim/Screenshot.h"
+#include "sim/SimDriver.h"
 #include "sim/SimStep.h"
 
 namespace sim {
@@ -22,34 +22,10 @@ namespace {
 // The canned player of host/server/data, as the platform hands him over.
 const char* const kUserId = "1001";
 const char* const kToken = "sim-session-token";
-constexpr int kMaxFrames = 600;
+// Wall time the login's replies may take.
+constexpr double kLoginSeconds = 10;
+// Counted frames once the home screen stands.
 constexpr int kFramesAfterLogin = 10;
-
-// Calls a static void method of the shell's classes as the shell does: the core's natives.
-bool callShellStatic(JNIEnv* env, const char* className, const char* method, const char* signature,
-                     const std::vector<jvalue>& args) {
-  jclass cls = env->FindClass(className);
-  jmethodID id = cls ? env->GetStaticMethodID(cls, method, signature) : nullptr;
-  if (id) env->CallStaticVoidMethodA(cls, id, args.data());
-  const bool ok = id && !env->ExceptionCheck();
-  if (env->ExceptionCheck()) env->ExceptionClear();
-  if (cls) env->DeleteLocalRef(cls);
-  return ok;
-}
-
-jvalue objectValue(jobject object) {
-  jvalue value{};
-  value.l = object;
-  return value;
-}
-
-jvalue intValue(jint number) {
-  jvalue value{};
-  value.i = number;
-  return value;
-}
-
-bool renderFrame(JNIEnv* env) { return callShellStatic(env, "org/dorva/engine/EngineRenderer", "nativeRender", "()V", {}); }
 
 StepResult gameServer(SimContext& context) {
   if (!context.options.serverUrl.empty()) {
@@ -100,18 +76,15 @@ StepResult platformLogin(SimContext& context) {
   return {StepOutcome::Done, std::string("didLogin with user ") + kUserId + " against " + context.baseUrl};
 }
 
-// Frames as the shell's renderer draws them, until the user information has
-// built the home screen.
-StepResult frames(SimContext& context) {
-  int frame = 0;
-  for (; frame < kMaxFrames && !DVRootLayer::getMapLayer(); ++frame) {
-    if (!renderFrame(context.env)) return {StepOutcome::Failed, "nativeRender could not be called"};
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+// Frames until the user information has built the home screen, then a few
+// counted ones.
+StepResult frames(SimContext&) {
+  const int waited = renderUntil([] { return DVRootLayer::getMapLayer() != nullptr; }, kLoginSeconds);
   DVMapLayer* map = DVRootLayer::getMapLayer();
-  if (!map) return {StepOutcome::Failed, std::to_string(frame) + " frames without the home screen"};
-  for (int i = 0; i < kFramesAfterLogin; ++i) renderFrame(context.env);
-  return {StepOutcome::Done, std::to_string(frame + kFramesAfterLogin) + " frames; home screen of class " +
+  if (!map) return {StepOutcome::Failed, "no home screen within " + std::to_string(int(kLoginSeconds)) + " s"};
+  renderFrames(kFramesAfterLogin);
+  return {StepOutcome::Done, std::to_string(waited) + " frames until the reply, " +
+                                 std::to_string(kFramesAfterLogin) + " of 1/60 s; home screen of class " +
                                  std::to_string(intSolu) + " with " + std::to_string(map->tiles()->count()) +
                                  " map tiles"};
 }
@@ -120,26 +93,36 @@ StepResult screenshot(SimContext& context) {
   std::vector<uint8_t> drawn = android_host::EGLView::sharedOpenGLView()->readPixels();
   if (drawn.size() == context.frame.size()) context.frame = std::move(drawn);
   std::string error;
-  if (!writePng(context.options.outPath, context.frameWidth, context.frameHeight, context.frame, error)) {
-    return {StepOutcome::Failed, "cannot write " + context.options.outPath + ": " + error};
+  if (!writePng(context.picturePath, context.frameWidth, context.frameHeight, context.frame, error)) {
+    return {StepOutcome::Failed, "cannot write " + context.picturePath + ": " + error};
   }
   return {StepOutcome::Done, std::to_string(context.frameWidth) + "x" + std::to_string(context.frameHeight) +
-                                 " PNG written to " + context.options.outPath};
+                                 " PNG written to " + context.picturePath};
 }
 
 }  // namespace
 
-const std::vector<SimStep>& simSteps() {
+const std::vector<SimStep>& startSteps() {
   static const std::vector<SimStep> steps = {
       {"game server", gameServer},
       {"Java shell", javaShell},
+  };
+  return steps;
+}
+
+const std::vector<SimStep>& homeSteps() {
+  static const std::vector<SimStep> steps = {
       {"resource path", resourcePath},
       {"renderer start", rendererStart},
       {"platform login", platformLogin},
       {"frames", frames},
-      {"screenshot", screenshot},
   };
   return steps;
+}
+
+const SimStep& screenshotStep() {
+  static const SimStep step = {"screenshot", screenshot};
+  return step;
 }
 
 }  // namespace sim

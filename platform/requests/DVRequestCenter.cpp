@@ -1,6 +1,5 @@
 #include "platform/requests/DVRequestCenter.h"
 
-#include "citymap/DVRootLayer.h"
 #include "host/android/WallClock.h"
 #include "model/ModelGlobals.h"
 #include "platform/bridge/DVShellCalls.h"

@@ -35,6 +35,11 @@ struct PlatformRequest;
 // Rendering thread.
 extern int g_isByTamsi;
 
+// True from start-up and after each logout until the next build of the home
+// screen ends (the root layer clears and sets it); while it is set, requests
+// carry the shell's device header lines. Rendering thread.
+extern bool isFirstLoad;
+
 // What the logins stored for later requests; empty at start, kept over a
 // logout, overwritten by the next login's texts. Never logged.
 struct DVLoginTexts {

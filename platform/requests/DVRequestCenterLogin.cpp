@@ -2,9 +2,6 @@
 // player requests. Login texts, tokens and replies are never logged.
 #include <array>
 
-#include "citymap/DVGridMath.h"
-#include "citymap/DVPlayerRank.h"
-#include "citymap/DVRootLayer.h"
 #include "model/ModelGlobals.h"
 #include "model/parsers/JsonReaders.h"
 #include "model/parsers/PersonParser.h"
@@ -13,8 +10,10 @@
 #include "platform/net/TKHttpRequest.h"
 #include "platform/requests/DVRequestCenter.h"
 #include "platform/requests/DVSessionToken.h"
+#include "platform/services/DVScreenHooks.h"
 
 int g_isByTamsi = 0;
+bool isFirstLoad = true;
 
 namespace dorva_requests {
 
@@ -241,13 +240,13 @@ void DVRequestCenter::onOwnInformation(json_object* reply) {
 
   // the own city, sized by the rank
   currentUser = userInfo.user().id();
-  setGridSizeFromRank(ownRank());
+  dorva_hooks::setGridSizeFromRank(ownRank());
   if (userInfo.user().country() < 1) {
     showSelectCountryJNI();  // the shell's country choice builds the home screen
   } else {
-    DVRootLayer::refreshGame();
+    dorva_hooks::refreshGame();
   }
-  announceRank(ownRank());
+  dorva_hooks::announceRank(ownRank());
 }
 
 void DVRequestCenter::onVisitedPlayer(json_object* reply) {
@@ -260,6 +259,6 @@ void DVRequestCenter::onVisitedPlayer(json_object* reply) {
   if (endsRefresh()) return;
 
   currentUser = person.user().id();
-  DVRootLayer::refreshGame();
-  announceRank(ownRank());
+  dorva_hooks::refreshGame();
+  dorva_hooks::announceRank(ownRank());
 }

@@ -1,5 +1,5 @@
-// The shell's login natives (com/talmek/dorva/dorva) and its country choice
-// (com/talmek/dorva/SelectCountry.startGame).
+// The shell's login natives (com/talmek/dorva/dorva). Its country choice,
+// which builds the home screen, is citymap/SessionNatives.cpp.
 //
 // Threads: the shell calls them on its own threads. Each copies its Java
 // strings at once and hands the login to the rendering thread, where the
@@ -10,7 +10,6 @@
 #include <tuple>
 #include <utility>
 
-#include "citymap/DVRootLayer.h"
 #include "platform/bridge/DVRenderThread.h"
 #include "platform/bridge/JavaText.h"
 #include "platform/requests/DVRequestCenter.h"
@@ -71,11 +70,6 @@ JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_didHarvoLogin(JNIEnv* env, jc
 JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_didLoginOfPk(JNIEnv* env, jclass, jstring a, jstring b,
                                                                 jstring c, jstring d) {
   handOverLogin(env, &DVRequestCenter::didLoginOfPk, a, b, c, d);
-}
-
-// A new player has chosen a country: the home screen is built now.
-JNIEXPORT void JNICALL Java_com_talmek_dorva_SelectCountry_startGame(JNIEnv*, jclass) {
-  DVRenderThread::run([] { DVRootLayer::refreshGame(); });
 }
 
 }  // extern "C"

@@ -105,13 +105,12 @@ TEST_F(GridLayerGLTest, CellsAndLinesWhereTheGridIs) {
 TEST_F(GridLayerGLTest, HiddenOverlayDrawsNothingAndTexturesDrawAfterIt) {
   DVGridLayer* grid = DVGridLayer::node();
   scene->addChild(grid);
-  // A tile picture drawn after the overlay, small, outside the grid.
-  engine::Sprite* tile = engine::Sprite::spriteWithFile("map/map_100_0_0.png");
-  tile->setScale(0.1f);
-  tile->setPosition(engine::Point(290, 40));
-  scene->addChild(tile, 1);
+  // A picture drawn after the overlay, outside the grid: its top right quarter is green.
+  engine::Sprite* picture = engine::Sprite::spriteWithFile("engine/quadrants.png");
+  picture->setPosition(engine::Point(290, 40));
+  scene->addChild(picture, 1);
   drawFrame();
-  EXPECT_TRUE(near(at(290, 40), Rgb{40, 120, 110}, 4)) << at(290, 40);
+  EXPECT_TRUE(near(at(298, 48), Rgb{0, 255, 0}, 4)) << at(298, 48);
 
   grid->setIsVisible(false);
   drawFrame();

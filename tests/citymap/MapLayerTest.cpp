@@ -185,9 +185,13 @@ TEST_F(MapTest, StartUpLoadsTheSharedDataTables) {
   EXPECT_EQ(m_officerDic->count(), 9u);
   EXPECT_NE(officerDictionaryHandle(), 0);
   ASSERT_NE(buildinginfo, nullptr);
-  for (const char* id : {"1001", "2001", "3003", "4001"}) EXPECT_NE(buildinginfo->objectForKey(id), nullptr) << id;
-  EXPECT_EQ(buildinginfo->count(), 9u);
+  for (const char* id : {"1001", "2001", "3003", "4001", "801", "844", "881"}) {
+    EXPECT_NE(buildinginfo->objectForKey(id), nullptr) << id;
+  }
+  // Nine plain entries and the 34 kinds of the city's buildings and decorations.
+  EXPECT_EQ(buildinginfo->count(), 43u);
   EXPECT_TRUE(engine::SpriteFrameCache::sharedSpriteFrameCache()->hasSpriteFrame("zhucheng.png"));
+  EXPECT_TRUE(engine::SpriteFrameCache::sharedSpriteFrameCache()->hasSpriteFrame("jianzhu_801.png"));
   ASSERT_NE(dic_collectItems, nullptr);
   EXPECT_EQ(dic_collectItems->count(), 4u);
 }

@@ -19,6 +19,7 @@
 #include "model/ModelGlobals.h"
 #include "platform/bridge/DVRenderThread.h"
 #include "platform/requests/CommonReplyHandling.h"
+#include "platform/requests/DVRequestCenter.h"
 
 namespace {
 

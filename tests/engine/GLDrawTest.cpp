@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -247,10 +249,26 @@ TEST_F(GLDrawTest, DigitAtlasDrawsItsCells) {
   digits->setPosition(Point(2, 10));
   scene->addChild(digits);
   drawFrame();
-  // cell i has the green value 10 + 20 i
-  EXPECT_NEAR(at(2 + 7, 18).g, 10, 2) << at(9, 18);
-  EXPECT_NEAR(at(2 + 21, 18).g, 30, 2) << at(23, 18);
-  EXPECT_NEAR(at(2 + 35, 18).g, 210, 2) << at(37, 18);
+
+  // each place shows its character's cell of the atlas (premultiplied, over black)
+  Image* atlas = new Image();
+  ASSERT_TRUE(atlas->initWithImageFile("number/white.png"));
+  const int cells[] = {0, 1, 10};  // '/', '0', '9' counted from '/'
+  for (int place = 0; place < 3; ++place) {
+    int differing = 0;
+    int inked = 0;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 14; ++x) {
+        const uint8_t* cell = &atlas->getData()[(static_cast<size_t>(y) * atlas->getWidth() + cells[place] * 14 + x) * 4];
+        const Pixel drawn = at(2 + 14 * place + x, 10 + 15 - y);
+        differing += std::abs(drawn.g - cell[1]) > 3;
+        inked += cell[3] > 128;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "place " << place;
+    EXPECT_GT(inked, 10) << "place " << place;  // a drawn character, not an empty cell
+  }
+  atlas->release();
   EXPECT_TRUE(near(at(2 + 50, 18), 0, 0, 0)) << at(52, 18);
 }
 

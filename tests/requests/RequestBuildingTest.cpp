@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "citymap/DVRootLayer.h"
 #include "host/android/WallClock.h"
 #include "host/server/RawHttpCapture.h"
 #include "host/shell/JvmHost.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "citymap/AppDelegate.h"
 #include "citymap/DVPlayerRank.h"
 #include "citymap/DVRootLayer.h"
 #include "host/engine/Director.h"
@@ -43,6 +44,8 @@ void RequestCenterTest::SetUp() {
   ASSERT_TRUE(server.start());
   shell_host::clearAnswers();
   if (!rootLayer) {
+    // what the application does at its start, without the GL view
+    AppDelegate::registerScreenHooks();
     engine::Director::sharedDirector()->setWinSize(engine::Size(960, 540));
     engine::Director::sharedDirector()->runWithScene(DVRootLayer::scene());
     engine::Director::sharedDirector()->step(0);

@@ -1,6 +1,6 @@
 // The request centre against the fake game server on loopback, with the
-// stand-in shell in a real JVM and the root scene running, the test's thread
-// as the rendering thread. Every test starts from an empty session: no
+// stand-in shell in a real JVM, the screen hooks registered and the root
+// scene running, the test's thread as the rendering thread. Every test starts from an empty session: no
 // account, no token, platform code 0, no rank announced, the home screen
 // already built once (no device lines), and the centre's base URL pointing at
 // this test's server.

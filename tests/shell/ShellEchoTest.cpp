@@ -115,12 +115,13 @@ struct Pixels {
   std::vector<unsigned char> rgba;
 };
 
-Pixels render(JNIEnv* env, const char* label, bool outline, int colour) {
+Pixels render(JNIEnv* env, const char* label, bool outline, int colour, const char* fontName = "") {
   Pixels out;
   jclass cls = env->FindClass("org/dorva/shell/TextBitmap");
   jmethodID renderId =
       env->GetStaticMethodID(cls, "render", "(Ljava/lang/String;Ljava/lang/String;IIIIZI)Lorg/dorva/shell/TextBitmap;");
-  jobject bitmap = env->CallStaticObjectMethod(cls, renderId, env->NewStringUTF(label), env->NewStringUTF(""), 24,
+  jobject bitmap = env->CallStaticObjectMethod(cls, renderId, dorva_bridge::newJavaString(env, label),
+                                               dorva_bridge::newJavaString(env, fontName), 24,
                                                0x33, 60, 40, outline ? JNI_TRUE : JNI_FALSE, colour);
   if (env->ExceptionCheck() || bitmap == nullptr) {
     env->ExceptionDescribe();
@@ -152,6 +153,26 @@ TEST_F(ShellEchoTest, TextIsDrawnWhiteWithAnOutlineInTheGivenColour) {
     EXPECT_GT(opaqueWhite, 0);
     EXPECT_EQ(unpremultiplied, 0);
     EXPECT_EQ(reddish > 0, outline);
+  }
+}
+
+// The default font draws Chinese and Latin text alike, and a named font that
+// lacks the characters gives way to it: a name has ink, and two different
+// names are not the same row of missing-glyph boxes.
+TEST_F(ShellEchoTest, ChineseAndLatinNamesAreDrawnInAnyFont) {
+  const auto inked = [](const Pixels& pixels) {
+    int count = 0;
+    for (size_t i = 3; i < pixels.rgba.size(); i += 4) count += pixels.rgba[i] > 128;
+    return count;
+  };
+  for (const char* fontName : {"", "DejaVu Sans", "No Such Font"}) {
+    SCOPED_TRACE(fontName);
+    const Pixels caoCao = render(env, "曹操", false, 0, fontName);
+    const Pixels caoCaoCao = render(env, "曹曹", false, 0, fontName);
+    const Pixels zhaoYun = render(env, "Zhao Yun", false, 0, fontName);
+    EXPECT_GT(inked(caoCao), 60);
+    EXPECT_GT(inked(zhaoYun), 60);
+    EXPECT_NE(caoCao.rgba, caoCaoCao.rgba);
   }
 }
 

@@ -1,17 +1,52 @@
 // dorva-sim as scripts/run starts it: a whole run ends with exit code 0, a
-// transcript and a PNG of the frame. The first screen is the same whether the
-// resources come from the assets' folder or from the archive packed of them.
+// transcript and a PNG of the screen beside --out. The home screen is the same
+// whether the resources come from the assets' folder or from the archive
+// packed of them. --list-screens names the screens, an unknown name is refused
+// with exit 2, and --screen all writes every screen's picture and the sheet.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <string>
 #include <vector>
 
+#include "tests/golden/PictureCompare.h"
+
 namespace {
+
+struct SimOutput {
+  int exitCode;
+  std::string output;  // stdout and stderr
+};
+
+// dorva-sim with the arguments, its output kept in a file named after `label`.
+SimOutput runSim(const std::string& label, const std::string& arguments) {
+  const std::string outputPath = ::testing::TempDir() + "dorva-sim-run-" + label + ".txt";
+  const std::string command = std::string(DORVA_SIM_PATH) + " " + arguments + " > '" + outputPath + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream in(outputPath);
+  std::stringstream text;
+  text << in.rdbuf();
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+sim::Picture readPicture(const std::string& path) {
+  sim::Picture picture;
+  std::string error;
+  EXPECT_TRUE(sim::readPng(path, picture, error)) << path << ": " << error;
+  return picture;
+}
+
+std::string scratchFolder(const std::string& name) {
+  const std::string folder = ::testing::TempDir() + name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
 
 struct Resources {
   const char* label;
@@ -22,51 +57,88 @@ void PrintTo(const Resources& resources, std::ostream* out) { *out << resources.
 
 class SimRun : public ::testing::TestWithParam<Resources> {};
 
-TEST_P(SimRun, WritesTheFrameAsPngAndPrintsItsTranscript) {
+TEST_P(SimRun, WritesTheHomeScreenAsPngAndPrintsItsTranscript) {
   const Resources& resources = GetParam();
-  const std::string out = ::testing::TempDir() + "dorva-sim-run-" + resources.label + ".png";
-  const std::string transcriptPath = ::testing::TempDir() + "dorva-sim-run-" + resources.label + ".txt";
-  std::remove(out.c_str());
+  const std::string folder = scratchFolder(std::string("dorva-sim-run-") + resources.label);
+  std::string arguments = "--out '" + folder + "/dorva-sim.png'";
+  if (*resources.path) arguments += std::string(" --resources '") + resources.path + "'";
+  const SimOutput run = runSim(resources.label, arguments);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
 
-  std::string command = std::string(DORVA_SIM_PATH) + " --out '" + out + "'";
-  if (*resources.path) command += std::string(" --resources '") + resources.path + "'";
-  command += " > '" + transcriptPath + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  const sim::Picture picture = readPicture(folder + "/dorva-sim-home.png");
+  EXPECT_EQ(picture.width, 960);
+  EXPECT_EQ(picture.height, 540);
+  EXPECT_TRUE(golden::comparePictures(picture, readPicture(DORVA_GOLDEN_DIR "/home.png")).matches());
 
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&image, out.c_str())) << image.message;
-  EXPECT_EQ(image.width, 960u);
-  EXPECT_EQ(image.height, 540u);
-  image.format = PNG_FORMAT_RGBA;
-  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-  ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << image.message;
-  // The home screen after the login: tile (2, 0) of the city map fills the top left
-  // (its own shade, see make_assets.py), the seam to tile (2, 1) at x 412.
-  const auto at = [&](int x, int y) { return &pixels[(static_cast<size_t>(y) * 960 + x) * 4]; };
-  EXPECT_EQ(at(200, 100)[0], 40);
-  EXPECT_EQ(at(200, 100)[1], 170);
-  EXPECT_EQ(at(600, 100)[0], 60);
-
-  std::ifstream in(transcriptPath);
-  std::stringstream transcript;
-  transcript << in.rdbuf();
+  const std::string& transcript = run.output;
   if (*resources.path) {
-    EXPECT_NE(transcript.str().find(std::string("[resource path] done: resources read from ") + resources.path),
+    EXPECT_NE(transcript.find(std::string("[resource path] done: resources read from ") + resources.path),
               std::string::npos);
   }
-  EXPECT_NE(transcript.str().find("[game server] done"), std::string::npos);
-  EXPECT_NE(transcript.str().find("[platform login] done"), std::string::npos);
-  EXPECT_NE(transcript.str().find("[frames] done"), std::string::npos);
-  EXPECT_NE(transcript.str().find("[screenshot] done"), std::string::npos);
-  EXPECT_NE(transcript.str().find("showFriendListStatic(0)"), std::string::npos);
-  EXPECT_NE(transcript.str().find("POST /dorva/userService/getUserInfo"), std::string::npos);
-  EXPECT_NE(transcript.str().find("shell calls: "), std::string::npos);
-  EXPECT_NE(transcript.str().find("server requests: "), std::string::npos);
+  for (const char* line : {"dorva-sim --screen home: ", "[game server] done", "[platform login] done",
+                           "[frames] done", "[screenshot] done", "showFriendListStatic(0)",
+                           "POST /dorva/userService/getUserInfo", "shell calls: ", "server requests: "}) {
+    EXPECT_NE(transcript.find(line), std::string::npos) << line;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, SimRun,
                          ::testing::Values(Resources{"folder", ""}, Resources{"archive", DORVA_ASSETS_PAK}),
                          [](const ::testing::TestParamInfo<Resources>& info) { return std::string(info.param.label); });
+
+TEST(SimScreens, ListScreensNamesOnePerLine) {
+  const SimOutput run = runSim("list", "--list-screens");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.substr(0, 5), "home\n");
+  EXPECT_NE(run.output.find("\nhome-small\n"), std::string::npos) << run.output;
+}
+
+TEST(SimScreens, AnUnknownScreenIsRefusedWithExitTwo) {
+  const std::string folder = scratchFolder("dorva-sim-unknown");
+  const SimOutput run = runSim("unknown", "--screen no-such-screen --out '" + folder + "/dorva-sim.png'");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find("unknown screen \"no-such-screen\"; the screens are: home, home-small"), std::string::npos)
+      << run.output;
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST(SimScreens, AllRunsEveryScreenInAProcessOfItsOwnAndWritesTheSheet) {
+  const std::string folder = scratchFolder("dorva-sim-all");
+  const SimOutput run = runSim("all", "--screen all --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  // one transcript and one picture per screen, each from a fresh process
+  for (const char* name : {"home", "home-small"}) {
+    EXPECT_NE(run.output.find(std::string("=== screen ") + name + ": done"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(std::string("dorva-sim --screen ") + name + ": "), std::string::npos);
+    const sim::Picture picture = readPicture(folder + "/dorva-sim-" + name + ".png");
+    EXPECT_EQ(picture.width, 960);
+    EXPECT_TRUE(golden::comparePictures(picture, readPicture(std::string(DORVA_GOLDEN_DIR "/") + name + ".png"))
+                    .matches())
+        << name;
+  }
+  size_t starts = 0;
+  for (size_t at = run.output.find("[Java shell] done"); at != std::string::npos;
+       at = run.output.find("[Java shell] done", at + 1)) {
+    ++starts;
+  }
+  EXPECT_EQ(starts, 2u);
+
+  // the sheet: two cells side by side, the pictures scaled to 320 x 180 with their names below
+  EXPECT_NE(run.output.find("sheet: 2 screens written to " + folder + "/dorva-sim-sheet.png"), std::string::npos);
+  const sim::Picture sheet = readPicture(folder + "/dorva-sim-sheet.png");
+  EXPECT_EQ(sheet.width, 8 + 2 * (320 + 8));
+  EXPECT_EQ(sheet.height, 8 + 180 + 28 + 8);
+  const auto at = [&](int x, int y) { return &sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4]; };
+  const sim::Picture home = readPicture(folder + "/dorva-sim-home.png");
+  const uint8_t* scaled = at(8 + 160, 8 + 90);
+  const uint8_t* original = &home.rgba[(static_cast<size_t>(270) * 960 + 480) * 4];
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(scaled[c], original[c], 40) << c;
+  bool ink = false;  // the name's white text under the first cell
+  for (int x = 8; x < 8 + 320; ++x) {
+    for (int y = 8 + 180; y < 8 + 180 + 28; ++y) ink = ink || at(x, y)[0] > 200;
+  }
+  EXPECT_TRUE(ink);
+}
 
 }  // namespace

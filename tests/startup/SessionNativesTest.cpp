@@ -16,6 +16,7 @@
 #include "host/engine/TextureCache.h"
 #include "model/ModelGlobals.h"
 #include "platform/requests/CommonReplyHandling.h"
+#include "platform/requests/DVRequestCenter.h"
 #include "platform/services/DVPlistFileCache.h"
 #include "tests/startup/StartupTestSupport.h"
 

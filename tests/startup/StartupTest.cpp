@@ -11,6 +11,7 @@
 #include "host/engine/Engine.h"
 #include "host/engine/TextureCache.h"
 #include "model/ModelGlobals.h"
+#include "platform/requests/DVRequestCenter.h"
 #include "tests/startup/StartupTestSupport.h"
 
 namespace {

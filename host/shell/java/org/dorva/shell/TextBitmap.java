@@ -4,13 +4,18 @@ import java.awt.Color;
 import java.awt.Font;
 import java.awt.FontMetrics;
 import java.awt.Graphics2D;
+import java.awt.GraphicsEnvironment;
 import java.awt.RenderingHints;
 import java.awt.image.BufferedImage;
 
 // A text drawn with java.awt into RGBA pixels, alpha premultiplied, rows top to bottom, as the
 // engine's bitmap buffer takes them. White text; with the outline flag, a one-pixel outline in
-// the given RGB colour. A zero width or height takes the text's own extent.
+// the given RGB colour. A zero width or height takes the text's own extent. The font is the
+// named family when this machine has it and it can show every character of the text; otherwise
+// the default family, WenQuanYi Micro Hei (fonts-wqy-microhei), which draws Chinese and Latin
+// text alike, so a name like "曹操" is as legible as "Zhao Yun".
 public final class TextBitmap {
+  static final String DEFAULT_FAMILY = "WenQuanYi Micro Hei";
   private static final int ALIGN_LEFT = 0x31;
   private static final int ALIGN_RIGHT = 0x32;
 
@@ -24,11 +29,26 @@ public final class TextBitmap {
     this.pixels = pixels;
   }
 
+  // The named family if installed and able to draw the whole text, else the default family.
+  static Font fontFor(String fontName, String text, int size) {
+    if (fontName != null && !fontName.isEmpty() && installed(fontName)) {
+      Font named = new Font(fontName, Font.PLAIN, size);
+      if (named.canDisplayUpTo(text) == -1) return named;
+    }
+    return new Font(DEFAULT_FAMILY, Font.PLAIN, size);
+  }
+
+  private static boolean installed(String family) {
+    for (String name : GraphicsEnvironment.getLocalGraphicsEnvironment().getAvailableFontFamilyNames()) {
+      if (name.equalsIgnoreCase(family)) return true;
+    }
+    return false;
+  }
+
   public static TextBitmap render(String text, String fontName, int fontSize, int alignment, int width,
       int height, boolean outline, int outlineColor) {
     String[] lines = (text == null ? "" : text).split("\n", -1);
-    Font font = new Font(fontName == null || fontName.isEmpty() ? Font.SANS_SERIF : fontName, Font.PLAIN,
-        Math.max(1, fontSize));
+    Font font = fontFor(fontName, text == null ? "" : text, Math.max(1, fontSize));
 
     // measure the text on a scratch image
     BufferedImage scratch = new BufferedImage(1, 1, BufferedImage.TYPE_INT_ARGB_PRE);

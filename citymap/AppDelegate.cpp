@@ -1,12 +1,25 @@
-#include "platform/bridge/AppDelegate.h"
+#include "citymap/AppDelegate.h"
 
+#include "citymap/DVGridMath.h"
+#include "citymap/DVPlayerRank.h"
 #include "citymap/DVRootLayer.h"
 #include "host/android/EGLView.h"
 #include "host/engine/Director.h"
+#include "platform/services/DVScreenHooks.h"
 
 namespace {
 constexpr double kFrameInterval = 1.0 / 60;
 }  // namespace
+
+AppDelegate::AppDelegate() { registerScreenHooks(); }
+
+void AppDelegate::registerScreenHooks() {
+  DVScreenHooks hooks;
+  hooks.refreshGame = &DVRootLayer::refreshGame;
+  hooks.setGridSizeFromRank = &setGridSizeFromRank;
+  hooks.announceRank = &announceRank;
+  dorva_hooks::setScreenHooks(hooks);
+}
 
 bool AppDelegate::initInstance() { return true; }
 

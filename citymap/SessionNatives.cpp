@@ -1,5 +1,6 @@
-// The shell's logout and cache purge. Both touch the scene and the caches,
-// so their work runs on the rendering thread.
+// The shell's logout and its country choice (com/talmek/dorva/SelectCountry.
+// startGame). Both act on the home screen, so their work runs on the
+// rendering thread.
 #include <android/log.h>
 #include <jni.h>
 
@@ -12,7 +13,6 @@
 #include "host/engine/TextureCache.h"
 #include "platform/bridge/DVRenderThread.h"
 #include "platform/requests/CommonReplyHandling.h"
-#include "platform/services/DVPlistFileCache.h"
 
 namespace {
 
@@ -38,11 +38,9 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_logoutNative(JNIEnv*, jclass) { DVRenderThread::run(logOut); }
 
-JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_purgeCacheNative(JNIEnv*, jclass) {
-  DVRenderThread::run([] {
-    DVPlistFileCache::purgeSharedPlistFileCache();
-    engine::Director::sharedDirector()->purgeCachedData();
-  });
+// A new player has chosen a country: the home screen is built now.
+JNIEXPORT void JNICALL Java_com_talmek_dorva_SelectCountry_startGame(JNIEnv*, jclass) {
+  DVRenderThread::run([] { DVRootLayer::refreshGame(); });
 }
 
 }  // extern "C"

@@ -1,0 +1,173 @@
+// The largest city the grid holds (rank 40, a grid of 20 x 20): 200
+// buildings, 60 output buildings of 2 x 2 and 140 decorations of 1 x 1, on
+// cells of their own.
+//
+// BM_LoadMapInfo: the reload of that city with the sheets and the building
+// table cached (after each visit and build mode); it runs inside one reply
+// on the rendering thread. BM_FirstLoad: the map made with cold caches (the
+// sheet, the building table) and its first load.
+//
+// BM_CityFrame: one frame of that city at the map's start position (timers,
+// actions, visit, draw into the 960 x 540 pbuffer, glFinish), against
+// BM_PlainSpritesFrame: a plain layer of as many sprites of the same frames
+// at the same places, with the same tiles.
+#include <benchmark/benchmark.h>
+#include <GLES/gl.h>
+
+#include "cities/DVBuildingSprite.h"
+#include "citymap/DVDataDictionaries.h"
+#include "citymap/DVGridMath.h"
+#include "citymap/DVGridOccupancy.h"
+#include "citymap/DVMapLayer.h"
+#include "host/android/EGLView.h"
+#include "host/engine/Engine.h"
+#include "model/ModelGlobals.h"
+
+namespace {
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 540;
+constexpr int kOwnId = 1001;
+constexpr int kOutputBuildings = 60;
+constexpr int kDecorations = 140;
+const engine::Point kStart(-100, -200);
+
+engine::Director* director() { return engine::Director::sharedDirector(); }
+
+// The own account with the 200 buildings, each put on the first free cells
+// that hold its footprint, the output buildings first.
+void makeCity() {
+  userInfo.Clear();
+  userInfo.mutable_user()->set_id(kOwnId);
+  currentUser = kOwnId;
+  setGridSizeFromRank(40);
+  clearGridMap();
+  const int kinds[] = {801, 802, 804, 805, 806, 807};
+  const int decorations[] = {830, 835, 840, 862, 865, 875, 880};
+  int placed = 0;
+  for (int row = 0; row < 2 * gridheight - 1 && placed < kOutputBuildings + kDecorations; ++row) {
+    for (int column = 0; column < gridwidth && placed < kOutputBuildings + kDecorations; ++column) {
+      const bool output = placed < kOutputBuildings;
+      const engine::Size size = output ? engine::Size(2, 2) : engine::Size(1, 1);
+      const engine::Point cell(static_cast<float>(column), static_cast<float>(row));
+      if (!canPutInGrid(size, cell)) continue;
+      putInGrid(size, placed, cell);
+      const engine::Point model = grid2ModelPoint(cell);
+      dorva_model::Building* building = userInfo.add_buildinglist();
+      building->set_id(placed + 1);
+      building->set_xmlid(output ? kinds[placed % 6] : decorations[placed % 7]);
+      building->set_posx(static_cast<int>(model.x));
+      building->set_posy(static_cast<int>(model.y));
+      ++placed;
+    }
+  }
+  clearGridMap();
+}
+
+void setUpOnce() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
+  android_host::EGLView* view = android_host::EGLView::sharedOpenGLView();
+  view->setFrameWidthAndHeight(kWidth, kHeight);
+  director()->setOpenGLView(view);
+  makeCity();
+}
+
+// A running scene holding a map at its start position with the city loaded.
+DVMapLayer* runCity() {
+  engine::Scene* scene = engine::Scene::node();
+  director()->runWithScene(scene);
+  director()->step(0);
+  DVMapLayer* map = DVMapLayer::node();
+  map->setAnchorPoint(engine::Point(0, 0));
+  scene->addChild(map);
+  map->setPosition(kStart);
+  map->loadMapInfo();
+  director()->step(0);
+  return map;
+}
+
+void endScene() {
+  director()->end();
+  director()->step(0);
+}
+
+void BM_LoadMapInfo(benchmark::State& state) {
+  setUpOnce();
+  DVMapLayer* map = runCity();
+  for (auto _ : state) {
+    map->loadMapInfo();
+    state.PauseTiming();
+    director()->step(0);  // the autorelease pool of the reply's frame
+    state.ResumeTiming();
+  }
+  state.counters["sprites"] = map->buildingSprites()->count();
+  endScene();
+}
+
+void BM_FirstLoad(benchmark::State& state) {
+  setUpOnce();
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::SpriteFrameCache::purgeSharedSpriteFrameCache();
+    engine::TextureCache::purgeSharedTextureCache();
+    if (buildinginfo) buildinginfo->release();
+    buildinginfo = nullptr;
+    state.ResumeTiming();
+    runCity();
+    state.PauseTiming();
+    endScene();
+    state.ResumeTiming();
+  }
+}
+
+void BM_CityFrame(benchmark::State& state) {
+  setUpOnce();
+  runCity();
+  for (auto _ : state) {
+    director()->step(1.0f / 60);
+    glFinish();
+  }
+  endScene();
+}
+
+void BM_PlainSpritesFrame(benchmark::State& state) {
+  setUpOnce();
+  // The same frames at the same places and z orders, and the same tiles, in
+  // a plain layer.
+  DVMapLayer* map = runCity();
+  engine::Layer* layer = engine::Layer::node();
+  layer->setAnchorPoint(engine::Point(0, 0));
+  layer->setPosition(kStart);
+  for (engine::Node* child : map->getChildren()) {
+    if (auto* building = dynamic_cast<DVBuildingSprite*>(child)) {
+      engine::Sprite* sprite = engine::Sprite::spriteWithSpriteFrameName(building->getDisplayFrameName());
+      sprite->setPosition(building->getPosition());
+      layer->addChild(sprite, building->getZOrder());
+    } else if (auto* tile = dynamic_cast<engine::Sprite*>(child)) {
+      engine::Sprite* copy = engine::Sprite::spriteWithFile(tile->getTextureFileName());
+      copy->setAnchorPoint(tile->getAnchorPoint());
+      copy->setPosition(tile->getPosition());
+      layer->addChild(copy, tile->getZOrder());
+    }
+  }
+  engine::Scene* scene = engine::Scene::node();
+  scene->addChild(layer);
+  director()->replaceScene(scene);
+  director()->step(0);
+  for (auto _ : state) {
+    director()->step(1.0f / 60);
+    glFinish();
+  }
+  state.counters["sprites"] = layer->getChildrenCount();
+  endScene();
+}
+
+BENCHMARK(BM_LoadMapInfo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainSpritesFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "cities/DVMainCityBuildingSprite.h"
+
+bool DVMainCityBuildingSprite::init() { return engine::Sprite::init(); }

@@ -1,0 +1,29 @@
+// The screen table: add a screen as one row here (name, one-line
+// description, preparation, steps). Steps of a screen family live in a file
+// of their own beside this one (HomeScreenSteps.h for the home screens).
+// "all" and "sheet" are taken (--screen all, dorva-sim-sheet.png).
+#include <algorithm>
+
+#include "sim/HomeScreenSteps.h"
+#include "sim/SimScreen.h"
+
+namespace sim {
+
+const std::vector<SimScreen>& simScreens() {
+  static const std::vector<SimScreen> screens = {
+      {"home", "the own city after the platform login, on a 960x540 phone of asset class 48", {}, {}},
+      {"home-small",
+       "the own city on a phone of the small asset class 32: smaller tiles, scene and layout, root scale 1.55",
+       {{"small asset class", smallAssetClass}},
+       {}},
+  };
+  return screens;
+}
+
+const SimScreen* findScreen(const std::string& name) {
+  const std::vector<SimScreen>& screens = simScreens();
+  auto found = std::find_if(screens.begin(), screens.end(), [&](const SimScreen& s) { return name == s.name; });
+  return found == screens.end() ? nullptr : &*found;
+}
+
+}  // namespace sim
