@@ -100,9 +100,9 @@ class DVPanelLayer : public engine::Layer, public DVAlertDialogDelegate, public 
   void paymentClick(engine::Object* sender);
   void callLiBao(engine::Object* sender);
 
-  // The notice of the soldiers a visited player offers, made by the latest
-  // loadUserInfo; empty when it made none. The floating notice that shows it
-  // is the gain sprite's.
+  // The text of the soldiers a visited player offers, shown by the latest
+  // loadUserInfo as a floating notice over the home screen (the panel's
+  // parent, z 201); empty when it showed none.
   const std::string& soldierNotice() const { return _soldierNotice; }
   // That text for a number and a soldier type ("footman", "rider", "archer",
   // "special"; any other is "士兵").

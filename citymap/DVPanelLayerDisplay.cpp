@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <string>
 
+#include "cities/DVALLGainSprite.h"
 #include "cities/DVRemoteImageSprite.h"
 #include "citymap/DVLabelText.h"
 #include "citymap/DVMapHelpers.h"
 #include "citymap/DVPanelLayer.h"
 #include "citymap/DVPlayerRank.h"
 #include "citymap/DVRootLayer.h"
+#include "citymap/DVScreenClassTable.h"
 #include "host/engine/Array.h"
 #include "host/engine/LabelAtlas.h"
 #include "host/engine/LabelTTF.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr int kTopZOrder = INT_MAX;
 constexpr int kLargeAssetClass = 72;
+constexpr int kSoldierNoticeZOrder = 201;
 const char* const kPropertyChange = "USER_PROPERTY_CHANGE_NOTIFY";
 // What a visited player's diamonds show: three blanks of the atlas.
 const char* const kHiddenDiamonds = ":::";
@@ -43,12 +46,7 @@ constexpr SoldierName kSoldierNames[] = {
 const char* const kAnySoldier = "士兵";
 
 // The activity entry by screen class, for the classes 32 and 48.
-struct ActivityPlace {
-  int screenClass;
-  float fromRight;
-  float fromTop;
-};
-constexpr ActivityPlace kActivityPlaces[] = {{1, 480, 55}, {3, 425, 55}, {2, 450, 55}, {104, 500, 80}};
+constexpr DVCornerPlace kActivityPlaces[] = {{1, 480, 55}, {3, 425, 55}, {2, 450, 55}, {104, 500, 80}};
 
 std::string decimal(int value) { return std::to_string(value); }
 
@@ -88,10 +86,13 @@ void DVPanelLayer::loadUserInfo() {
   loadLiBao();
   setLabelText(_idLabel, "ID:" + decimal(currentUser));
 
-  // the soldiers a visited player offers
+  // the soldiers a visited player offers, in a floating notice over the home screen
   _soldierNotice.clear();
   if (!own && currentUser != kSpecialCityId && person.soldiernum() > 0) {
     _soldierNotice = soldierNoticeText(person.soldiernum(), person.soldiertype());
+    engine::Node* screen = getParent();
+    DVALLGainSprite* notice = screen ? DVALLGainSprite::alertPrompt(_soldierNotice.c_str()) : nullptr;
+    if (notice) screen->addChild(notice, kSoldierNoticeZOrder);
   }
 
   if (own) {
@@ -263,12 +264,9 @@ void DVPanelLayer::loadLiBao() {
   } else if (!isHighScreen && intVersion == kSmallAssetClass) {
     position = engine::Point(W - 240, honour.y - 70);
     scale = 0.8f;
-  } else {
-    for (const ActivityPlace& place : kActivityPlaces) {
-      if (place.screenClass != intSolu) continue;
-      position = engine::Point(W - place.fromRight, H - place.fromTop);
-      scale = 1.0f;
-    }
+  } else if (const DVCornerPlace* place = screenClassEntry(kActivityPlaces, intSolu)) {
+    position = engine::Point(W - place->fromRight, H - place->fromTop);
+    scale = 1.0f;
   }
   item->setPosition(position);
   item->setScale(scale);

@@ -6,6 +6,7 @@
 
 #include "citymap/DVPanelLayer.h"
 #include "citymap/DVRootLayer.h"
+#include "citymap/DVScreenClassTable.h"
 #include "host/engine/Array.h"
 #include "host/engine/LabelAtlas.h"
 #include "host/engine/LabelTTF.h"
@@ -97,17 +98,12 @@ constexpr unsigned kDigitWidth = 14;
 constexpr unsigned kDigitHeight = 16;
 
 // The pay button by screen class; other classes have their own rule.
-struct PayPlace {
-  int screenClass;
-  float fromRight;
-  float fromTop;
-};
-constexpr PayPlace kPayPlaces[] = {{1, 410, 50}, {3, 355, 50}, {2, 370, 50}, {104, 400, 80}};
+constexpr DVCornerPlace kPayPlaces[] = {{1, 410, 50}, {3, 355, 50}, {2, 370, 50}, {104, 400, 80}};
 
 Point payPosition(const Layout& l) {
   if (l.large) return Point(l.W, l.H - 20);
-  for (const PayPlace& place : kPayPlaces) {
-    if (place.screenClass == l.screenClass) return Point(l.W - place.fromRight, l.H - place.fromTop);
+  if (const DVCornerPlace* place = screenClassEntry(kPayPlaces, l.screenClass)) {
+    return Point(l.W - place->fromRight, l.H - place->fromTop);
   }
   return Point(l.W - 110 * l.m, l.H - 80 * l.m);
 }
@@ -291,13 +287,6 @@ struct ToolBarHeight {
 };
 constexpr ToolBarHeight kToolBarHeights[] = {{3, 162, 162}, {1, 185, 180}, {2, 165, 165}, {104, 185, 180}};
 
-const ToolBarHeight* toolBarHeightOf(int screenClass) {
-  for (const ToolBarHeight& entry : kToolBarHeights) {
-    if (entry.screenClass == screenClass) return &entry;
-  }
-  return nullptr;
-}
-
 // The node of a row, before it is placed: the menu's one item for a menu.
 struct Made {
   engine::Node* added;
@@ -344,7 +333,7 @@ void DVPanelLayer::buildElements() {
   layout.large = intVersion >= kLargeAssetClass;
   layout.exactly72 = intVersion == kLargeAssetClass;
   layout.screenClass = intSolu;
-  const ToolBarHeight* height = toolBarHeightOf(intSolu);
+  const ToolBarHeight* height = screenClassEntry(kToolBarHeights, intSolu);
   _addHigh = height ? height->addHigh : 0;
   layout.buttonY = height ? height->buttonY : 0;
 

@@ -8,6 +8,7 @@
 
 #include "citymap/DVMapLayer.h"
 #include "citymap/DVPanelLayer.h"
+#include "citymap/DVScreenClassTable.h"
 #include "citymap/DVSceneValues.h"
 #include "host/engine/Animate.h"
 #include "host/engine/Animation.h"
@@ -115,10 +116,8 @@ const PanelPlace kPanelPlaces[] = {
 };
 
 engine::Point panelPositionFor(int screenClass) {
-  for (const PanelPlace& place : kPanelPlaces) {
-    if (place.screenClass == screenClass) return place.position;
-  }
-  return engine::Point(0, 0);
+  const PanelPlace* place = screenClassEntry(kPanelPlaces, screenClass);
+  return place ? place->position : engine::Point(0, 0);
 }
 
 constexpr int kTopZOrder = INT_MAX;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "cities/DVALLGainSprite.h"
 #include "cities/DVRemoteImageSprite.h"
 #include "citymap/DVPanelLayer.h"
 #include "citymap/DVRootLayer.h"
@@ -32,6 +33,18 @@ using panel_test::callsOf;
 using panel_test::childVisible;
 using request_test::kCannedFriendId;
 using request_test::kCannedId;
+
+// The floating notices over the home screen (the panel's parent, z 201), by their text.
+std::vector<std::string> soldierNotices() {
+  std::vector<std::string> texts;
+  for (engine::Node* child : rootLayer->getChildren()) {
+    if (child->getZOrder() != 201 || !dynamic_cast<DVALLGainSprite*>(child)) continue;
+    for (engine::Node* part : child->getChildren()) {
+      if (auto* label = dynamic_cast<engine::LabelTTF*>(part)) texts.push_back(label->getString());
+    }
+  }
+  return texts;
+}
 
 class PanelLoginTest : public request_test::RequestCenterTest {
  protected:
@@ -105,11 +118,13 @@ TEST_F(PanelLoginTest, VisitingTheCannedFriendAndComingBack) {
   EXPECT_FALSE(childVisible(shown, DVPanelLayer::kNotFollowedEyeTag));
   EXPECT_FALSE(shown->blueHeart()->isVisible());
   EXPECT_EQ(shown->soldierNotice(), "250个骑兵对您一脸崇拜,特地前来投靠");
+  EXPECT_EQ(soldierNotices(), std::vector<std::string>{"250个骑兵对您一脸崇拜,特地前来投靠"});
   // the visited photo is not touchable and keeps its size
   EXPECT_EQ(shown->getChildByTag(DVPanelLayer::kPhotoTag), nullptr);
   EXPECT_FLOAT_EQ(shown->photo()->getScale(), 1.0f);
   EXPECT_EQ(callsOf("getRemoteImage").at(0).rfind("\"head/head_7.png\", 56, 56, ", 0), 0u);
 
+  const size_t floating = soldierNotices().size();
   visit(kCannedId);
   EXPECT_EQ(shown->nameLabel()->getString(), "赵云 Zilong");
   EXPECT_EQ(shown->diamondLabel()->getString(), "120");
@@ -119,6 +134,7 @@ TEST_F(PanelLoginTest, VisitingTheCannedFriendAndComingBack) {
   EXPECT_FALSE(childVisible(shown, DVPanelLayer::kFollowedEyeTag));
   EXPECT_EQ(shown->getChildByTag(DVPanelLayer::kPhotoTag), shown->photo());
   EXPECT_TRUE(shown->soldierNotice().empty());
+  EXPECT_LE(soldierNotices().size(), floating);  // none for the own city
 }
 
 TEST_F(PanelLoginTest, TheSpecialCityHasNeitherEyesNorNotice) {
@@ -131,6 +147,7 @@ TEST_F(PanelLoginTest, TheSpecialCityHasNeitherEyesNorNotice) {
   EXPECT_FALSE(childVisible(panel(), DVPanelLayer::kFollowedEyeTag));
   EXPECT_FALSE(childVisible(panel(), DVPanelLayer::kNotFollowedEyeTag));
   EXPECT_TRUE(panel()->soldierNotice().empty());
+  EXPECT_TRUE(soldierNotices().empty());
   EXPECT_TRUE(panel()->homeButton()->isVisible());
   EXPECT_EQ(panel()->idLabel()->getString(), "ID:-100");
 }

@@ -245,7 +245,7 @@ TEST_F(GLDrawTest, LineTakesTheCurrentColourAndWidth) {
 
 TEST_F(GLDrawTest, DigitAtlasDrawsItsCells) {
   Scene* scene = runScene();
-  LabelAtlas* digits = LabelAtlas::labelWithString("/09", "engine/digits_white.png", 14, 16, '/');
+  LabelAtlas* digits = LabelAtlas::labelWithString("/09", "number/white.png", 14, 16, '/');
   digits->setPosition(Point(2, 10));
   scene->addChild(digits);
   drawFrame();

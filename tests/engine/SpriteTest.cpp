@@ -34,7 +34,7 @@ TEST_F(SpriteTest, SpriteFromFileShowsTheWholePicture) {
 }
 
 TEST_F(SpriteTest, PicturesArePaddedToPowersOfTwo) {
-  Texture2D* texture = textures()->addImage("engine/digits_white.png");  // 154 x 16
+  Texture2D* texture = textures()->addImage("number/white.png");  // 154 x 16
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->getPixelsWide(), 256u);
   EXPECT_EQ(texture->getPixelsHigh(), 16u);
@@ -273,7 +273,7 @@ TEST_F(SpriteTest, AnimateShowsEachFrameAndComesBack) {
 }
 
 TEST_F(SpriteTest, DigitAtlasCutsCellsFromItsFirstCharacter) {
-  LabelAtlas* white = LabelAtlas::labelWithString("/09", "engine/digits_white.png", 14, 16, '/');
+  LabelAtlas* white = LabelAtlas::labelWithString("/09", "number/white.png", 14, 16, '/');
   EXPECT_EQ(white->getContentSize(), Size(42, 16));
   ASSERT_EQ(white->getQuads().size(), 3u);
   const float wide = 256;  // 154 pixels padded
@@ -290,7 +290,7 @@ TEST_F(SpriteTest, DigitAtlasCutsCellsFromItsFirstCharacter) {
   }
 
   // from '0', a character before it or past the cells leaves its place blank
-  LabelAtlas* yellow = LabelAtlas::labelWithString("1/2", "engine/digits_yellow.png", 14, 16, '0');
+  LabelAtlas* yellow = LabelAtlas::labelWithString("1/2", "number/yellow.png", 14, 16, '0');
   EXPECT_EQ(yellow->getContentSize(), Size(42, 16));
   ASSERT_EQ(yellow->getQuads().size(), 2u);
   EXPECT_FLOAT_EQ(yellow->getQuads()[1].bl.x, 28);
@@ -312,13 +312,13 @@ TEST_F(SpriteTest, TextureCacheDropsOnlyWhatNobodyHolds) {
   frames()->addSpriteFramesWithFile("engine/sheet.plist");
   Sprite* shown = Sprite::spriteWithFile("engine/quadrants.png");
   shown->retain();
-  textures()->addImage("engine/digits_blue.png");
+  textures()->addImage("number/blue.png");
   EXPECT_EQ(textures()->count(), 3u);
 
   // the director's purge keeps textures in use, sprite frames and their pictures
   director()->purgeCachedData();
   EXPECT_EQ(textures()->count(), 2u);
-  EXPECT_EQ(textures()->textureForKey("engine/digits_blue.png"), nullptr);
+  EXPECT_EQ(textures()->textureForKey("number/blue.png"), nullptr);
   EXPECT_NE(frames()->spriteFrameByName("red.png"), nullptr);
   EXPECT_NE(textures()->textureForKey("engine/sheet.png"), nullptr);
 
