@@ -3,7 +3,10 @@
 // renderer's natives, the retreat, the tip and the way back to the city.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "host/android/LogCapture.h"
 #include "host/android/WallClock.h"
 #include "host/engine/Director.h"
+#include "host/engine/FileUtils.h"
 #include "host/engine/LabelTTF.h"
 #include "host/engine/Scene.h"
 #include "host/engine/Sprite.h"
@@ -379,6 +383,90 @@ TEST_F(WarRoomTest, TheLeaseRenewalSendsNoText) {
   scene->refreshTimer(0);
   pumpUntilRequests(1);
   EXPECT_EQ(requestLines().at(0), "/dorva/roomDispatchingService/continueRoomLeaseFor p0=1001&p1=1&p2=7");
+}
+
+}  // namespace
+
+namespace {
+
+class WarRoomVariantTest : public WarRoomTest {
+ protected:
+  void SetUp() override {
+    WarRoomTest::SetUp();
+    savedVersion = intVersion;
+    savedSolu = intSolu;
+  }
+  void TearDown() override {
+    intVersion = savedVersion;
+    intSolu = savedSolu;
+    engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
+    WarRoomTest::TearDown();
+  }
+  int savedVersion = 0;
+  int savedSolu = 0;
+};
+
+// Kept as documented: screen classes 4 and 1 scale the whole layer; asset
+// class 32 on a larger screen class keeps the menu's own scale; before the
+// first lease, occupy hands the shell room 0, level 0.
+TEST_F(WarRoomVariantTest, ScreenClassesScaleLayerOrBackgroundAndTheMenu) {
+  struct Case {
+    int version;
+    int solu;
+    bool wholeLayer;
+    float menuScale;  // 0: the menu's own
+  };
+  for (const Case& c : {Case{48, 4, true, 1.0f}, Case{48, 1, true, 1.0f}, Case{48, 2, false, 1.0f},
+                        Case{32, 0, false, 0.6f}, Case{32, 2, false, 0}}) {
+    SCOPED_TRACE(std::to_string(c.version) + "/" + std::to_string(c.solu));
+    intVersion = c.version;
+    intSolu = c.solu;
+    DVWarMapLayer* map = DVWarMapLayer::node();
+    ASSERT_NE(map, nullptr);
+    // the 960 x 540 background in an 800 x 480 window
+    const float factor = 800.0f / 960;
+    EXPECT_FLOAT_EQ(map->getScaleX(), c.wholeLayer ? factor : 1.0f);
+    EXPECT_FLOAT_EQ(map->background()->getScaleX(), c.wholeLayer ? 1.0f : factor);
+    engine::Director::sharedDirector()->getRunningScene()->addChild(map);
+    map->openMenu(engine::Point(100, 100));
+    ASSERT_NE(map->menu(), nullptr);
+    if (c.menuScale > 0) {
+      EXPECT_FLOAT_EQ(map->menu()->getScale(), c.menuScale);
+    } else {
+      EXPECT_FLOAT_EQ(map->menu()->getScale(), 1.0f / DVRootLayer::getMapLayer()->getScale());
+    }
+    shell_host::clearRecordedCalls();
+    map->callZhanLing();
+    const auto calls = net_test::shellCallsWithArgs({"showGeneralPanel"});
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind("showGeneralPanel(32, 0, \"w\", \"0\", 0, ", 0), 0u) << calls[0];
+    map->removeFromParentAndCleanup(true);
+  }
+}
+
+// A missing background has no size: no factor, no division by zero.
+TEST_F(WarRoomVariantTest, AMissingBackgroundIsNotScaled) {
+  namespace fs = std::filesystem;
+  const fs::path assets = DORVA_ASSETS_DIR;
+  const fs::path scratch = fs::temp_directory_path() / ("dorva-war-assets-" + std::to_string(::getpid()));
+  fs::remove_all(scratch);
+  fs::create_directories(scratch / "war");
+  for (const auto& entry : fs::directory_iterator(assets)) {
+    if (entry.path().filename() != "war") fs::create_symlink(entry.path(), scratch / entry.path().filename());
+  }
+  for (const auto& entry : fs::directory_iterator(assets / "war")) {
+    if (entry.path().filename() != "warmap.png") fs::create_symlink(entry.path(), scratch / "war" / entry.path().filename());
+  }
+  engine::FileUtils::setResourcePath((scratch.string() + "/").c_str());
+  android_host::startLogCapture();
+  DVWarMapLayer* map = DVWarMapLayer::node();
+  ASSERT_NE(map, nullptr);
+  EXPECT_FLOAT_EQ(map->getScaleX(), 1.0f);
+  EXPECT_FLOAT_EQ(map->background()->getScaleX(), 1.0f);
+  EXPECT_FLOAT_EQ(map->background()->getScaleY(), 1.0f);
+  EXPECT_TRUE(android_host::logContains("DVWarMapLayer", "has no size"));
+  android_host::stopLogCapture();
+  fs::remove_all(scratch);
 }
 
 }  // namespace
