@@ -1,5 +1,6 @@
 // A city of 200 building sprites made from records (output buildings with
-// stars and waiting output, five training platforms, decorations) and one
+// stars and waiting output, five training platforms with their officers'
+// figures, decorations) and one
 // training tip ticking beside them, on the generated assets:
 // - set-up: initWithModel and setModelPosition of all 200 (most of a city
 //   load, whose whole budget is 5 ms; this part's is 3 ms);
@@ -59,8 +60,9 @@ void setUpOnce() {
   }
 }
 
-// The records: every 40th a platform (five), output buildings in each state, decorations.
-std::vector<dorva_model::Building> cityRecords() {
+// The records: every 40th a platform (five, each training an officer when
+// asked), output buildings in each state, decorations.
+std::vector<dorva_model::Building> cityRecords(bool training) {
   const int kinds[] = {801, 802, 806, 809, 875};
   std::vector<dorva_model::Building> records;
   for (int i = 0; i < kSprites; ++i) {
@@ -69,7 +71,13 @@ std::vector<dorva_model::Building> cityRecords() {
     b.set_xmlid(i % 40 == 0 ? 803 : kinds[i % 5]);
     b.set_posx(i % 19);
     b.set_posy(i / 19);
-    if (b.xmlid() != 875 && b.xmlid() != 803) {
+    if (b.xmlid() == 803 && training) {
+      // The platform shows the figure of the officer it trains.
+      b.set_officerid(7000 + i);
+      b.mutable_officer()->set_id(7000 + i);
+      b.mutable_officer()->set_xmlid(1 + i % 3);
+      b.mutable_officer()->set_level(9);
+    } else if (b.xmlid() != 875 && b.xmlid() != 803) {
       b.set_ungeneratedoutput(i % 3);
       if (i % 4 == 0) {
         b.set_unharvestoutput(1);
@@ -97,12 +105,12 @@ std::vector<DVBuildingSprite*> makeSprites(const std::vector<dorva_model::Buildi
 
 // The city in a running scene, with one platform's tip ticking.
 struct City {
-  std::vector<dorva_model::Building> records = cityRecords();
+  std::vector<dorva_model::Building> records;
   dorva_model::Building platform;
   engine::Layer* map = nullptr;
   std::vector<DVBuildingSprite*> sprites;
 
-  City() {
+  explicit City(bool training) : records(cityRecords(training)) {
     engine::Scene* scene = engine::Scene::node();
     map = engine::Layer::node();
     map->setAnchorPoint(engine::Point(0, 0));
@@ -134,7 +142,7 @@ struct City {
 
 void BM_CitySetUp(benchmark::State& state) {
   setUpOnce();
-  const std::vector<dorva_model::Building> records = cityRecords();
+  const std::vector<dorva_model::Building> records = cityRecords(state.range(0) != 0);
   for (auto _ : state) {
     std::vector<DVBuildingSprite*> sprites = makeSprites(records);
     benchmark::DoNotOptimize(sprites.data());
@@ -149,7 +157,7 @@ void BM_CitySetUp(benchmark::State& state) {
 
 void BM_CityFrame(benchmark::State& state) {
   setUpOnce();
-  City city;
+  City city(state.range(0) != 0);
   glFinish();
   for (auto _ : state) {
     engine::Director::sharedDirector()->step(1.0f / 60);
@@ -162,7 +170,7 @@ void BM_CityFrame(benchmark::State& state) {
 
 void BM_CityTouchAllMissing(benchmark::State& state) {
   setUpOnce();
-  City city;
+  City city(true);
   // A point of the window that no building covers (the map starts at -200).
   engine::Touch* touch = engine::Touch::create(1, engine::Point(950, 10));
   for (auto _ : state) {
@@ -178,8 +186,9 @@ void BM_CityTouchAllMissing(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_CitySetUp)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);
+// Argument: whether the five platforms train officers (and show their figures).
+BENCHMARK(BM_CitySetUp)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CityTouchAllMissing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

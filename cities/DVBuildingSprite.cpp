@@ -123,10 +123,10 @@ void DVBuildingSprite::refreshModel(const dorva_model::Building* model) {
   if (!model) return;
   if (!m_model) m_model = new dorva_model::Building();
   m_model->CopyFrom(*model);
-  // The platform's figure follows the record: the figure of the officer in
-  // training, when there is one, is the officer figure's to draw.
+  // The platform's figure follows the record.
   if (m_model->xmlid() != kTrainingPlatform) return;
   if (engine::Node* figure = getChildByTag(kOfficerTag)) removeChild(figure, true);
+  if (m_model->officerid() >= 1) addOfficerFigure();
 }
 
 void DVBuildingSprite::setIsTouchEnabled(bool enabled) {
@@ -222,6 +222,8 @@ engine::Point DVBuildingSprite::getLongClickPoint(const engine::Point& point) co
   return engine::Point(point.x + m * dx, point.y + m * dy);
 }
 
+// The building tips stand on the control panel; until the panel hosts them
+// there is none to take off.
 void DVBuildingSprite::closeTipPanl() {}
 
 void DVBuildingSprite::newComerGuide() {

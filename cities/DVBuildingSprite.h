@@ -11,8 +11,9 @@
 // Ownership: the map layer creates it (construction, then initWithModel or a
 // city's init and refresh), keeps it in its sprite list and as its child.
 // Every field starts at 0, null or false. The sprite owns its model copy and
-// holds references to its star, gain effect, tip box and officer figure; a
-// removal of the star or the gain effect through this class forgets them.
+// holds references to its star, gain effect and tip box (the officer figure
+// is its child 9); a removal of the star or the gain effect through this
+// class forgets them.
 //
 // Thread: rendering thread only (touches, timers, replies, notifications).
 #pragma once
@@ -32,6 +33,10 @@ namespace dorva_model {
 class Building;
 class Building_Output;
 }  // namespace dorva_model
+
+namespace engine {
+class MenuItem;
+}  // namespace engine
 
 class DVALLGainSprite;
 class DVStarSprite;
@@ -167,6 +172,8 @@ class DVBuildingSprite : public engine::Sprite,
   void readBuildingInfo();
   // The set-up of output buildings and the platform: observer, star, waiting output.
   void setUpOutputMarks();
+  // The platform's figure of the officer in training (child 9), from the model copy's officer.
+  void addOfficerFigure();
   // The star (child 101), replacing any; style 1 is the not-harvestable look.
   void addStar(int style, const engine::Point& position);
   void removeStar();
@@ -181,6 +188,8 @@ class DVBuildingSprite : public engine::Sprite,
   void showPrompt(const char* text);
   void tapOutputBuilding();
   void tapTrainingPlatform();
+  // An item of the platform's menu: "menu/<action>Button.png" and its pressed look.
+  engine::MenuItem* trainingItem(const char* action, engine::ObjectSelector callback);
   // The break (30) and finish (31) replies.
   void endTraining(json_object* reply);
 

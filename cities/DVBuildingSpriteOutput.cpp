@@ -9,11 +9,14 @@
 #include "cities/DVStarSprite.h"
 #include "cities/DVTipBoxSprite.h"
 #include "citymap/DVMapHelpers.h"
+#include "citymap/DVMapLayer.h"
 #include "citymap/DVRootLayer.h"
 #include "host/android/WallClock.h"
+#include "host/engine/MenuItemImage.h"
 #include "model/ModelGlobals.h"
 #include "model/parsers/JsonReaders.h"
 #include "model/parsers/OfficerParsers.h"
+#include "officers/DVOfficerSprite.h"
 #include "platform/bridge/DVShellCalls.h"
 #include "platform/net/TKHttpRequest.h"
 #include "platform/requests/DVRequestCenter.h"
@@ -50,11 +53,13 @@ bool isOutputKind(int kind) {
 // --- Set-up ---
 
 void DVBuildingSprite::setUpOutputMarks() {
-  // The platform hears of its record's changes; its officer's figure is the
-  // officer figure's to draw.
-  if (m_model->xmlid() == kTrainingPlatform && !m_observesPlatform) {
-    DVNotificationCenter::defaultCenter()->addObserver(kPlatformChangedNotification, this);
-    m_observesPlatform = true;
+  // The platform hears of its record's changes and shows the officer in training.
+  if (m_model->xmlid() == kTrainingPlatform) {
+    if (!m_observesPlatform) {
+      DVNotificationCenter::defaultCenter()->addObserver(kPlatformChangedNotification, this);
+      m_observesPlatform = true;
+    }
+    if (m_model->officerid() > 0) addOfficerFigure();
   }
 
   // The star while generations are open.
@@ -76,6 +81,14 @@ void DVBuildingSprite::setUpOutputMarks() {
     addChild(gain, 10, kWaitingGainTag);
     holdGainSprite(gain);
   }
+}
+
+void DVBuildingSprite::addOfficerFigure() {
+  DVOfficerSprite* figure = DVOfficerSprite::create(*m_model->mutable_officer(), false);
+  if (!figure) return;
+  figure->setScale(intVersion == kSmallAssetClass ? 0.6f : 0.8f);
+  figure->setPosition(engine::Point(112, 96) * mulResolution);
+  addChild(figure, 4, kOfficerTag);
 }
 
 void DVBuildingSprite::addStar(int style, const engine::Point& position) {
@@ -155,8 +168,20 @@ void DVBuildingSprite::tapTrainingPlatform() {
     }
     return;
   }
-  // The menu of the three training types opens on the map.
+  // No officer: the menu of the three training types opens on the map, above the platform.
   playEffectJNI();
+  if (!mapLayer) return;
+  const engine::Point& at = getPosition();
+  mapLayer->openMenu(engine::Point(at.x, at.y + getContentSize().height * getScale() * 0.5f),
+                     trainingItem("QiangHuaTongYu", engine::selector(&DVBuildingSprite::qiangHuaTongYu)),
+                     trainingItem("ZuanYanWuJi", engine::selector(&DVBuildingSprite::zuanYanWuJi)),
+                     trainingItem("RiChangXunLian", engine::selector(&DVBuildingSprite::riChangXunLian)),
+                     static_cast<engine::MenuItem*>(nullptr));
+}
+
+engine::MenuItem* DVBuildingSprite::trainingItem(const char* action, engine::ObjectSelector callback) {
+  const std::string name = std::string("menu/") + action;
+  return engine::MenuItemImage::create(name + "Button.png", name + "Button2.png", this, callback);
 }
 
 void DVBuildingSprite::qiangHuaTongYu(engine::Object* sender) {

@@ -12,7 +12,6 @@ namespace {
 
 using cities_test::CityTest;
 using cities_test::moveTouch;
-using cities_test::touchAt;
 
 dorva_model::Building record(int id, int kind, int posX = 5, int posY = 3) {
   dorva_model::Building building;
@@ -272,6 +271,41 @@ TEST_F(BuildingSpriteTest, HoldingTapsOnPlainBuildingsAndNotOnThePlatform) {
   EXPECT_EQ(platform->taps, 1);
   run(0.5f);
   EXPECT_FALSE(platform->isLongPressed());
+}
+
+// The pressed look, for the classes that have one.
+class PressedBuilding : public CountingBuilding {
+ public:
+  void usePressedLook() {
+    auto* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    setPressedFrames(cache->spriteFrameByName("building_801.png"), cache->spriteFrameByName("building_802.png"));
+  }
+};
+
+TEST_F(BuildingSpriteTest, PressedLookLastsWhileTheTouchStaysNear) {
+  auto* sprite = new PressedBuilding();
+  sprite->autorelease();
+  const dorva_model::Building model = record(77, 801);
+  sprite->initWithModel(&model);
+  sprite->setPosition(engine::Point(300, 300));
+  scene->addChild(sprite);
+  sprite->setIsTouchEnabled(true);
+  sprite->usePressedLook();
+
+  engine::Touch* touch = touchAt({300, 300});
+  ASSERT_TRUE(sprite->ccTouchBegan(touch));
+  EXPECT_EQ(sprite->getDisplayFrameName(), "building_802.png");
+  moveTouch(touch, {320, 300});
+  sprite->ccTouchMoved(touch);
+  EXPECT_EQ(sprite->getDisplayFrameName(), "building_801.png");
+  sprite->ccTouchEnded(touch);
+  EXPECT_EQ(sprite->taps, 0);
+
+  touch = touchAt({300, 300});
+  ASSERT_TRUE(sprite->ccTouchBegan(touch));
+  EXPECT_EQ(sprite->getDisplayFrameName(), "building_802.png");
+  sprite->ccTouchCancelled(touch);
+  EXPECT_EQ(sprite->getDisplayFrameName(), "building_801.png");
 }
 
 TEST_F(BuildingSpriteTest, LongClickPointLeansAwayFromTheNearEdges) {

@@ -95,7 +95,21 @@ class CityTest : public ::testing::Test {
   void TearDown() override {
     director()->end();
     director()->step(0);
+    if (touches) touches->release();
+    touches = nullptr;
     resetCityGlobals();
+  }
+
+  // A touch at a GL point of the 960 x 540 window, kept for the whole test
+  // (frames drain the autorelease pool).
+  engine::Touch* touchAt(const engine::Point& gl, int id = 1) {
+    if (!touches) {
+      touches = engine::Array::create();
+      touches->retain();
+    }
+    engine::Touch* touch = engine::Touch::create(id, engine::Point(gl.x, 540 - gl.y));
+    touches->addObject(touch);
+    return touch;
   }
 
   static engine::Director* director() { return engine::Director::sharedDirector(); }
@@ -106,12 +120,9 @@ class CityTest : public ::testing::Test {
   }
 
   engine::Scene* scene = nullptr;
+  engine::Array* touches = nullptr;
 };
 
-// A touch at a GL point of the 960 x 540 window.
-inline engine::Touch* touchAt(const engine::Point& gl, int id = 1) {
-  return engine::Touch::create(id, engine::Point(gl.x, 540 - gl.y));
-}
 inline void moveTouch(engine::Touch* touch, const engine::Point& gl) {
   touch->setTouchInfo(touch->getId(), engine::Point(gl.x, 540 - gl.y));
 }

@@ -10,6 +10,9 @@
 #include "cities/DVBuildingSprite.h"
 #include "cities/DVStarSprite.h"
 #include "cities/DVTipBoxSprite.h"
+#include "citymap/DVMapLayer.h"
+#include "citymap/DVMenu.h"
+#include "citymap/DVRootLayer.h"
 #include "host/engine/Engine.h"
 #include "host/engine/LabelTTF.h"
 #include "host/shell/JvmHost.h"
@@ -86,6 +89,7 @@ class CityServerTest : public request_test::RequestCenterTest {
 
 TEST_F(CityServerTest, BreakDialogAnsweredSendsBreakTraining) {
   DVBuildingSprite* platform = spriteOf(8003);
+  EXPECT_NE(platform->getChildByTag(DVBuildingSprite::kOfficerTag), nullptr);
   platform->handleTapEvent();
   EXPECT_EQ(net_test::shellCallsWithArgs({"showAlertDialog"}),
             std::vector<std::string>{"showAlertDialog(" + std::to_string(platform->dialogHandle()) +
@@ -112,6 +116,7 @@ TEST_F(CityServerTest, BreakDialogAnsweredSendsBreakTraining) {
   EXPECT_EQ(officer->experience(), 960);
   EXPECT_EQ(officer->station(), 0);
   EXPECT_EQ(platform->getModel()->officerid(), -1);
+  EXPECT_EQ(platform->getChildByTag(DVBuildingSprite::kOfficerTag), nullptr);
   for (const dorva_model::Building& b : userInfo.buildinglist()) {
     if (b.id() == 8003) {
       EXPECT_EQ(b.officerid(), -1);
@@ -172,13 +177,29 @@ TEST_F(CityServerTest, AnswerForADestroyedPlatformReachesNothing) {
   EXPECT_TRUE(server.requests().empty());
 }
 
-TEST_F(CityServerTest, PlatformMenuChoosesTheTrainingType) {
+TEST_F(CityServerTest, IdlePlatformOpensItsMenuOnTheMap) {
+  ASSERT_NE(mapLayer, nullptr);
+  for (dorva_model::Building& b : *userInfo.mutable_buildinglist()) {
+    if (b.id() == 8003) b.set_officerid(-1);
+  }
   DVBuildingSprite* platform = spriteOf(8003);
-  platform->qiangHuaTongYu(nullptr);
-  platform->zuanYanWuJi(nullptr);
-  platform->riChangXunLian(nullptr);
+  platform->handleTapEvent();
+  EXPECT_EQ(net_test::shellCallsOf({"showEffect"}).size(), 1u);
+  DVMenu* menu = mapLayer->menu();
+  ASSERT_NE(menu, nullptr);
+  const engine::Point& at = platform->getPosition();
+  EXPECT_EQ(menu->getPosition(),
+            engine::Point(at.x, at.y + platform->getContentSize().height * platform->getScale() * 0.5f));
+  std::vector<engine::MenuItemImage*> items;
+  for (engine::Node* child : menu->getChildren()) {
+    if (auto* item = dynamic_cast<engine::MenuItemImage*>(child)) items.push_back(item);
+  }
+  ASSERT_EQ(items.size(), 3u);
+  for (engine::MenuItemImage* item : items) item->activate();
   EXPECT_EQ(net_test::shellCallsWithArgs({"GeneralSelect"}),
             (std::vector<std::string>{"GeneralSelect(2, 8003)", "GeneralSelect(1, 8003)", "GeneralSelect(0, 8003)"}));
+  EXPECT_TRUE(server.requests().empty());
+  mapLayer->closeMenu();
 }
 
 TEST_F(CityServerTest, PlatformChangeNotificationRefreshesTheSprite) {

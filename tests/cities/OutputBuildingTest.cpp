@@ -10,6 +10,7 @@
 #include "cities/DVTipBoxSprite.h"
 #include "host/engine/LabelTTF.h"
 #include "model/dorvamodel.pb.h"
+#include "officers/DVOfficerSprite.h"
 #include "tests/cities/CitiesTestSupport.h"
 
 namespace {
@@ -193,6 +194,39 @@ TEST_F(OutputBuildingTest, PromptRisesAndGoes) {
   EXPECT_EQ(above->getChildrenCount(), 1u);
 }
 
+TEST_F(OutputBuildingTest, PlatformShowsTheOfficerInTraining) {
+  struct Case {
+    int assetClass;
+    float layout;
+    float scale;
+  };
+  for (const Case& c : {Case{48, 1.0f, 0.8f}, Case{32, 0.6f, 0.6f}}) {
+    intVersion = c.assetClass;
+    mulResolution = c.layout;
+    dorva_model::Building model;
+    model.set_id(8003);
+    model.set_xmlid(803);
+    model.set_officerid(7103);  // no officer sub-record: a default one is made
+    auto* platform = new DVBuildingSprite();
+    platform->autorelease();
+    platform->initWithModel(&model);
+    auto* figure = dynamic_cast<DVOfficerSprite*>(platform->getChildByTag(DVBuildingSprite::kOfficerTag));
+    ASSERT_NE(figure, nullptr) << c.assetClass;
+    EXPECT_FLOAT_EQ(figure->getScale(), c.scale);
+    EXPECT_NEAR(figure->getPosition().x, 112 * c.layout, 1e-4);
+    EXPECT_NEAR(figure->getPosition().y, 96 * c.layout, 1e-4);
+    EXPECT_EQ(figure->getZOrder(), 4);
+
+    // The record changes: the figure goes with the officer and comes back with the next one.
+    model.set_officerid(-1);
+    platform->refreshModel(&model);
+    EXPECT_EQ(platform->getChildByTag(DVBuildingSprite::kOfficerTag), nullptr);
+    model.set_officerid(7101);
+    platform->refreshModel(&model);
+    EXPECT_NE(platform->getChildByTag(DVBuildingSprite::kOfficerTag), nullptr);
+  }
+}
+
 TEST_F(OutputBuildingTest, PlatformOfAnotherPlayerRefuses) {
   visit(0, true);
   DVBuildingSprite* sprite = addBuilding(803, 0);
@@ -226,6 +260,13 @@ TEST_F(OutputBuildingTest, KindWithoutWorkGivesTouchesBack) {
     EXPECT_TRUE(gain->getIsHasOutPut());
     run(1.1f);
     EXPECT_TRUE(sprite->isTouchEnabled());
+    // The effect holds output now, so the next tap harvests; once it is gone
+    // the tap after generates again and takes the last star.
+    sprite->forgetGainSprite(sprite->getGainSprite());
+    sprite->handleTapEvent();
+    EXPECT_EQ(sprite->getUngeneratedoutput(), 0);
+    EXPECT_EQ(starOf(sprite), nullptr);
+    EXPECT_EQ(sprite->getStarSprite(), nullptr);
     sprite->removeFromParentAndCleanup();
   }
 }
@@ -356,7 +397,7 @@ TEST_F(OutputBuildingTest, DestroyedSpriteTakesItsTipOffItsHost) {
   engine::Node* host = engine::Node::node();
   scene->addChild(host);
   DVBuildingSprite* platform = addBuilding(803, 0);
-  ASSERT_TRUE(platform->ccTouchBegan(cities_test::touchAt(platform->getPosition())));
+  ASSERT_TRUE(platform->ccTouchBegan(touchAt(platform->getPosition())));
   run(0.6f);
   ASSERT_NE(platform->getTipBox(), nullptr);
   host->addChild(platform->getTipBox(), -1, DVBuildingSprite::kPlatformTipTag);
