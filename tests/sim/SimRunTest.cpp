@@ -87,6 +87,21 @@ INSTANTIATE_TEST_SUITE_P(Resources, SimRun,
                          ::testing::Values(Resources{"folder", ""}, Resources{"archive", DORVA_ASSETS_PAK}),
                          [](const ::testing::TestParamInfo<Resources>& info) { return std::string(info.param.label); });
 
+// The war room's transcript: the shell calls, and each game action with the
+// p1 and p2 its caller gave; never p0, a token or a signature.
+TEST(SimScreens, TheWarRoomTranscriptNamesTheRoomRequests) {
+  const std::string folder = scratchFolder("dorva-sim-warroom");
+  const SimOutput run = runSim("warroom", "--screen warroom --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[war level 3] done", "[hold stronghold 2] done: held 0.6 s on stronghold 2: the tip shows",
+                           "POST /dorva/roomDispatchingService/dispatchRoomLeaseFor p1=3 p2=0  headers:",
+                           "POST /dorva/strongholdService/findStrongholds p1=3 p2=7  headers:",
+                           "POST /dorva/userService/getUserInfo  headers:", "createTextBitmap(\"01:02:04\""}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(run.output.find("p0="), std::string::npos);
+}
+
 TEST(SimScreens, ListScreensNamesOnePerLine) {
   const SimOutput run = runSim("list", "--list-screens");
   ASSERT_EQ(run.exitCode, 0) << run.output;
