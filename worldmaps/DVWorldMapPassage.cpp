@@ -3,12 +3,17 @@
 #include <utility>
 
 #include "citymap/DVMapLayer.h"
+#include "citymap/DVPanelLayer.h"
 #include "citymap/DVRootLayer.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
 
 void DVWorldMapPassage::enterFromCity() {
   if (DVMapLayer* map = DVRootLayer::getMapLayer()) map->setIsTouchEnabled(false);
+  if (DVPanelLayer* panel = DVRootLayer::getPanelLayer()) {
+    panel->setIsTouchEnabled(false);
+    panel->setIsVisible(false);
+  }
 }
 
 bool DVWorldMapPassage::leave(engine::Node* sceneLayer, std::function<void()> lastStep) {
@@ -32,5 +37,9 @@ void DVWorldMapPassage::popNow() {
   m_popped = true;
   engine::Director::sharedDirector()->popScene();
   if (DVMapLayer* map = DVRootLayer::getMapLayer()) map->setIsTouchEnabled(true);
+  if (DVPanelLayer* panel = DVRootLayer::getPanelLayer()) {
+    panel->setIsTouchEnabled(true);
+    panel->setIsVisible(true);
+  }
   if (m_lastStep) m_lastStep();
 }

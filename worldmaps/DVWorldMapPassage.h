@@ -1,14 +1,13 @@
 // The way into and out of a world-map scene (war room, arena, campaign,
 // crusade), pushed over the city scene.
 //
-// Entering hides the city: the city map stops taking touches. Leaving pops
-// the scene, lets the city map take touches again and then runs the scene's
-// last step (reloading the shown city). A scene leaves once and pops only
-// itself: at once when it is the running scene, otherwise as soon as it runs
-// again.
-//
-// The control panel's part (its touches, hiding and showing it, and with it
-// the shell's friend list) comes with the panel.
+// Entering hides the city: the city map and the control panel stop taking
+// touches and the panel hides (and with it the shell's friend list). Leaving
+// pops the scene, lets map and panel take touches again, shows the panel and
+// then runs the scene's last step (reloading the shown city). A scene leaves
+// once and pops only itself: at once when it is the running scene, otherwise
+// as soon as it runs again. Without a panel (before the home screen) the
+// panel's steps are skipped.
 //
 // Thread: rendering thread only.
 #pragma once
@@ -21,7 +20,7 @@ class Node;
 
 class DVWorldMapPassage {
  public:
-  // The city under the new scene stops taking touches.
+  // The city under the new scene stops taking touches; the panel hides.
   static void enterFromCity();
 
   // Starts leaving the scene whose root layer is `sceneLayer`; false (and

@@ -12,6 +12,7 @@
 
 #include "citymap/DVMapLayer.h"
 #include "citymap/DVMenu.h"
+#include "citymap/DVPanelLayer.h"
 #include "citymap/DVRootLayer.h"
 #include "host/android/LogCapture.h"
 #include "host/android/WallClock.h"
@@ -86,6 +87,10 @@ TEST_F(WarRoomTest, TheRoomShowsFiguresSignAndTheOwnStrongholdLit) {
     EXPECT_EQ(frameOf(k), k == 2 ? "judianfaguang.png" : "judian.png");
   }
   EXPECT_FALSE(DVRootLayer::getMapLayer()->isTouchEnabled());
+  ASSERT_NE(DVRootLayer::getPanelLayer(), nullptr);
+  EXPECT_FALSE(DVRootLayer::getPanelLayer()->isTouchEnabled());
+  EXPECT_FALSE(DVRootLayer::getPanelLayer()->isVisible());
+  EXPECT_EQ(net_test::shellCallsWithArgs({"showFriendListStatic"}).back(), "showFriendListStatic(8)");
   EXPECT_TRUE(isFirstLoadWar);
   // figures stand a quarter of the stronghold's height below it
   const engine::Point& p2 = map()->stronghold(2)->getPosition();
@@ -300,6 +305,9 @@ TEST_F(WarRoomTest, BackRestoresTheCityAndVisitsIt) {
   city = engine::Director::sharedDirector()->getRunningScene();
   EXPECT_EQ(city, rootLayer->getParent());
   EXPECT_TRUE(DVRootLayer::getMapLayer()->isTouchEnabled());
+  EXPECT_TRUE(DVRootLayer::getPanelLayer()->isTouchEnabled());
+  EXPECT_TRUE(DVRootLayer::getPanelLayer()->isVisible());
+  EXPECT_EQ(net_test::shellCallsWithArgs({"showFriendListStatic"}).back(), "showFriendListStatic(0)");
   pumpUntilRequests(1);
   EXPECT_EQ(server.requests().at(0).path, "/dorva/userService/getUserInfo");
 }
