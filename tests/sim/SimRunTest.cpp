@@ -96,7 +96,9 @@ TEST(SimScreens, TheWarRoomTranscriptNamesTheRoomRequests) {
   for (const char* line : {"[war level 3] done", "[hold stronghold 2] done: held 0.6 s on stronghold 2: the tip shows",
                            "POST /dorva/roomDispatchingService/dispatchRoomLeaseFor p1=3 p2=0  headers:",
                            "POST /dorva/strongholdService/findStrongholds p1=3 p2=7  headers:",
-                           "POST /dorva/userService/getUserInfo  headers:", "createTextBitmap(\"01:02:04\""}) {
+                           "POST /dorva/userService/getUserInfo  headers:",
+                           // 3725 s less the wall-clock seconds since the reply: 01:02:04, or :03 across a second
+                           "createTextBitmap(\"01:02:0"}) {
     EXPECT_NE(run.output.find(line), std::string::npos) << line;
   }
   EXPECT_EQ(run.output.find("p0="), std::string::npos);
