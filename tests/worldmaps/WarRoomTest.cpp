@@ -163,6 +163,9 @@ TEST_F(WarRoomTest, TouchSequences) {
 
 TEST_F(WarRoomTest, TheTipNamesTheHolderAndCountsDown) {
   openWarRoom();
+  // as if the reply had just been parsed, so that no wall-clock second passes before the tip
+  const double now = static_cast<double>(android_host::wallClockSeconds());
+  for (dorva_model::Officer& officer : *warTheatre.mutable_officerlist()) officer.set_timestamp(now);
   touch("Begin", 190, 320);
   frame(0);
   frame(0.6f);
