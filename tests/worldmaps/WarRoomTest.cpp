@@ -345,6 +345,13 @@ TEST_F(WarRoomTest, BadRepliesChangeNothing) {
   tap(map()->buttonByTag(111)->getPosition().x, map()->buttonByTag(111)->getPosition().y);
   pumpUntilRequests(2);
   EXPECT_EQ(map()->figureCount(), 5);
+  // a transport error (HTTP 500) changes nothing either
+  server.setFailure("strongholdService", "findStrongholds", server_host::Failure{0, 500, false});
+  server.clearRequests();
+  tap(map()->buttonByTag(111)->getPosition().x, map()->buttonByTag(111)->getPosition().y);
+  pumpUntilRequests(1);
+  EXPECT_EQ(map()->figureCount(), 5);
+  server.clearFailures();
   // lists that are not arrays are empty
   server.setReply("strongholdService", "findStrongholds", R"({"status":2,"strongholdList":5,"officerList":{}})");
   DVNotificationCenter::defaultCenter()->postNotificationNative("ZHANCHANG_CHANGED_NOTIFY");
