@@ -7,6 +7,7 @@
 #include "sim/HomeScreenSteps.h"
 #include "sim/MainCityScreenSteps.h"
 #include "sim/SimScreen.h"
+#include "sim/WorldMapSteps.h"
 
 namespace sim {
 
@@ -22,6 +23,14 @@ const std::vector<SimScreen>& simScreens() {
        "ingot and holds the official residence (its tip and the truce countdown)",
        {},
        {{"tap the ingot", tapIngot}, {"hold the official residence", holdResidence}}},
+      {"warroom",
+       "the war room of level 3, room 7: eight strongholds, five figures, the own stronghold held 0.6 s for its tip",
+       {},
+       {{"war level 3", chooseWarLevel}, {"hold stronghold 2", holdOwnStronghold}}},
+      {"arena",
+       "the arena: platforms, figures, the week's score 120, then the troop order answered with 4 fights left",
+       {},
+       {{"arena entrance", enterArena}, {"troop order", tapTroopOrder}, {"fights left", answerFightLimit}}},
   };
   return screens;
 }
