@@ -34,7 +34,7 @@ constexpr int kConfirmPlaceCode = 60011;
 constexpr int kMoveButton = 4;
 constexpr int kLeaveButton = 5;
 constexpr int kMoveButtonToo = 6;
-constexpr int kLastButton = 7;
+constexpr int kLastButton = 6;
 
 engine::Rect footprintRect(const DVBuildingSprite* sprite) {
   const engine::Point cell = sprite->getGridPosition();
