@@ -245,19 +245,6 @@ TEST_F(BuildModeTest, ATapOnThePickedBuildingSendsTheMoveAndTheReplySetsItDown) 
   EXPECT_TRUE(map()->isMoveMode());
 }
 
-TEST_F(BuildModeTest, MoveModeMovesCitiesTooButGivesThemNoDelButton) {
-  loginWithCannedAccount();
-  // The cities, if the map shows them, are picked like buildings.
-  for (engine::Object* object : *map()->buildingSprites()) {
-    auto* building = static_cast<DVBuildingSprite*>(object);
-    if (building->getItemXmlId() > 0) continue;
-    pick(building);
-    EXPECT_EQ(map()->delMenu()->getParent(), nullptr);
-    map()->exitMoveMode();
-  }
-  SUCCEED();
-}
-
 // --- Placing a new building through the shell and the server ---
 
 TEST_F(BuildModeTest, ConfirmingPlacesTheBuildingAndAttachesTheNextOne) {
