@@ -4,6 +4,7 @@
 // "all" and "sheet" are taken (--screen all, dorva-sim-sheet.png).
 #include <algorithm>
 
+#include "sim/BuildScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
 #include "sim/SimScreen.h"
 
@@ -16,6 +17,15 @@ const std::vector<SimScreen>& simScreens() {
        "the own city on a phone of the small asset class 32: smaller tiles, scene and layout, root scale 1.55",
        {{"small asset class", smallAssetClass}},
        {}},
+      {"build",
+       "build mode on the own city: the grid overlay and a new gold decoration (875) placed half transparent on a "
+       "green footprint, the shell asked to confirm",
+       {},
+       {{"build mode", enterBuildMode},
+        {"select decoration", selectDecoration},
+        {"pan to the grid", panToGrid},
+        {"tap free cell", tapFreeCell},
+        {"tap new building", tapNewBuilding}}},
   };
   return screens;
 }

@@ -5,6 +5,7 @@
 // with exit 2, and --screen all writes every screen's picture and the sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +56,18 @@ struct Resources {
 
 void PrintTo(const Resources& resources, std::ostream* out) { *out << resources.label; }
 
+// The screens of the table, as --list-screens names them.
+std::vector<std::string> listedScreens() {
+  const SimOutput run = runSim("listed", "--list-screens");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::vector<std::string> names;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) names.push_back(line);
+  }
+  return names;
+}
+
 class SimRun : public ::testing::TestWithParam<Resources> {};
 
 TEST_P(SimRun, WritesTheHomeScreenAsPngAndPrintsItsTranscript) {
@@ -93,11 +106,31 @@ TEST(SimScreens, ListScreensNamesOnePerLine) {
   EXPECT_NE(run.output.find("\nhome-small\n"), std::string::npos) << run.output;
 }
 
+// Build mode: the build bar asked for, the new decoration on the grid, and
+// the second tap on it asking the shell to confirm.
+TEST(SimScreens, BuildShowsTheNewBuildingAndAsksToConfirm) {
+  const std::string folder = scratchFolder("dorva-sim-build");
+  const SimOutput run = runSim("build", "--screen build --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[build mode] done", "[select decoration] done", "[pan to the grid] done",
+                           "[tap free cell] done", "[tap new building] done", "dorva.showBuild()"}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  const size_t ask = run.output.find("dorva.showAlertDialog(");
+  ASSERT_NE(ask, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(", 1, 0, 60011)", ask), std::string::npos);
+  EXPECT_TRUE(golden::comparePictures(readPicture(folder + "/dorva-sim-build.png"),
+                                      readPicture(DORVA_GOLDEN_DIR "/build.png"))
+                  .matches());
+}
+
 TEST(SimScreens, AnUnknownScreenIsRefusedWithExitTwo) {
   const std::string folder = scratchFolder("dorva-sim-unknown");
   const SimOutput run = runSim("unknown", "--screen no-such-screen --out '" + folder + "/dorva-sim.png'");
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.output.find("unknown screen \"no-such-screen\"; the screens are: home, home-small"), std::string::npos)
+  std::string names;
+  for (const std::string& name : listedScreens()) names += (names.empty() ? "" : ", ") + name;
+  EXPECT_NE(run.output.find("unknown screen \"no-such-screen\"; the screens are: " + names), std::string::npos)
       << run.output;
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
@@ -108,12 +141,14 @@ TEST(SimScreens, AllRunsEveryScreenInAProcessOfItsOwnAndWritesTheSheet) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   // one transcript and one picture per screen, each from a fresh process
-  for (const char* name : {"home", "home-small"}) {
+  const std::vector<std::string> screens = listedScreens();
+  ASSERT_GE(screens.size(), 2u);
+  for (const std::string& name : screens) {
     EXPECT_NE(run.output.find(std::string("=== screen ") + name + ": done"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(std::string("dorva-sim --screen ") + name + ": "), std::string::npos);
     const sim::Picture picture = readPicture(folder + "/dorva-sim-" + name + ".png");
     EXPECT_EQ(picture.width, 960);
-    EXPECT_TRUE(golden::comparePictures(picture, readPicture(std::string(DORVA_GOLDEN_DIR "/") + name + ".png"))
+    EXPECT_TRUE(golden::comparePictures(picture, readPicture(DORVA_GOLDEN_DIR "/" + name + ".png"))
                     .matches())
         << name;
   }
@@ -122,13 +157,18 @@ TEST(SimScreens, AllRunsEveryScreenInAProcessOfItsOwnAndWritesTheSheet) {
        at = run.output.find("[Java shell] done", at + 1)) {
     ++starts;
   }
-  EXPECT_EQ(starts, 2u);
+  EXPECT_EQ(starts, screens.size());
 
-  // the sheet: two cells side by side, the pictures scaled to 320 x 180 with their names below
-  EXPECT_NE(run.output.find("sheet: 2 screens written to " + folder + "/dorva-sim-sheet.png"), std::string::npos);
+  // the sheet: the cells side by side, the pictures scaled to 320 x 180 with their names below
+  EXPECT_NE(run.output.find("sheet: " + std::to_string(screens.size()) + " screens written to " + folder +
+                            "/dorva-sim-sheet.png"),
+            std::string::npos);
   const sim::Picture sheet = readPicture(folder + "/dorva-sim-sheet.png");
-  EXPECT_EQ(sheet.width, 8 + 2 * (320 + 8));
-  EXPECT_EQ(sheet.height, 8 + 180 + 28 + 8);
+  // at most four cells to a row
+  const int columns = std::min<int>(4, static_cast<int>(screens.size()));
+  const int rows = (static_cast<int>(screens.size()) + columns - 1) / columns;
+  EXPECT_EQ(sheet.width, 8 + columns * (320 + 8));
+  EXPECT_EQ(sheet.height, 8 + rows * (180 + 28 + 8));
   const auto at = [&](int x, int y) { return &sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4]; };
   const sim::Picture home = readPicture(folder + "/dorva-sim-home.png");
   const uint8_t* scaled = at(8 + 160, 8 + 90);
