@@ -541,11 +541,13 @@ TEST_F(BuildModeTest, ADeletionOverAnotherBuildingLeavesItsCells) {
   pick(building);
   tap(pointOf(other));  // moved over the other building
   ASSERT_EQ(building->getGridPosition(), other->getGridPosition());
+  building->retain();
   const size_t closes = indicatorCloses();
   map()->onConFirmOK(3);
   waitForReplies(closes);
   EXPECT_EQ(building->getParent(), nullptr);
   EXPECT_EQ(cellsHolding(other->getTag()), 1);
+  building->release();
 }
 
 TEST_F(BuildModeTest, CancelOfTheDeletionNeverMarksOverAnother) {
