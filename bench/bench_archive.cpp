@@ -1,4 +1,4 @@
-// Resource archive: name lookups, and reading 2,000 small resources (1-50 KB)
+// Resource archive: name lookups (indexed against the walk), and reading 2,000 small resources (1-50 KB)
 // by name from a ".pak" against reading the same files loose from a directory,
 // both through the engine's file access (getFileData), as the screens read them.
 #include <benchmark/benchmark.h>
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,18 +71,22 @@ int64_t readAll(const Resources& r) {
   return bytes;
 }
 
-void BM_GetHashEntry(benchmark::State& state) {
+// A name looked up through the slot index, and through the format's walk
+// from the start slot that the index replaced (the reference), lock included.
+void BM_GetHashEntry(benchmark::State& state,
+                     std::optional<DVArcFile::TArcHash> (DVArcFile::*lookUp)(const std::string&)) {
   Resources& r = resources();
   engine::FileUtils::setResourcePath(r.archivePath().c_str());
   DVArcFile* arc = DVArcFile::sharedDVArcFile();
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(arc->GetHashEntry(r.names[i]));
+    benchmark::DoNotOptimize((arc->*lookUp)(r.names[i]));
     i = (i + 1) % r.names.size();
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GetHashEntry);
+BENCHMARK_CAPTURE(BM_GetHashEntry, Indexed, &DVArcFile::GetHashEntry);
+BENCHMARK_CAPTURE(BM_GetHashEntry, Probe, &DVArcFile::GetHashEntryByProbe);
 
 // All 2,000 read with the resource path at the archive or at the loose folder.
 void BM_Read2000(benchmark::State& state, std::string (Resources::*resourcePath)() const) {

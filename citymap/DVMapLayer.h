@@ -103,6 +103,7 @@ class DVMapLayer : public engine::Layer, public DVAlertDialogDelegate, public TK
   void cleanMap();
   void loadMainCity();
   void loadSubCitys();
+  void loadAuxiliaryCitys();
   void loadBuildings();
   // Places the map so that a map point (the main city) stands in the middle
   // of the window, as far as the map's edges allow.

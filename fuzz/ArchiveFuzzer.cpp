@@ -4,12 +4,16 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/archive/DVArcFile.h"
+#include "platform/archive/MemoryFileIO.h"
 
 namespace {
 
 void lookUp(DVArcFile& arc, const std::string& name) {
   arc.isFileExist(name);
-  arc.GetHashEntry(name);
+  // The index answers as the walk from the start slot does.
+  const auto indexed = arc.GetHashEntry(name);
+  const auto walked = arc.GetHashEntryByProbe(name);
+  if (indexed.has_value() != walked.has_value() || (indexed && indexed->bIdx != walked->bIdx)) std::abort();
   arc.getFileOffset(name);
   const int64_t listedSize = arc.getFileSize(name);
   unsigned long size = 0;
@@ -27,9 +31,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = dorva_fuzz::scratchPath("input.pak");
-  if (!dorva_fuzz::writeBytes(path, data, size)) return 0;
-  DVArcFile arc;
+  // The archive is read from memory: no file is written per input.
+  static const std::string path = "input.pak";
+  dorva_archive::MemoryFileIO& files = dorva_fuzz::memoryFiles();
+  files.put(path, data, size);
+  // One archive for every input, as in the game: each load replaces all it held.
+  static DVArcFile* const archive = new DVArcFile(files);
+  DVArcFile& arc = *archive;
   arc.setArcFilePath(path);
   if (arc.LoadArchiveFile() != 1) return 0;
   for (const auto& resource : dorva_fuzz::smallArchiveResources()) lookUp(arc, resource.name);

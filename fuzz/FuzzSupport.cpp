@@ -11,6 +11,7 @@
 
 #include "host/android/LogCapture.h"
 #include "platform/archive/DVArcFile.h"
+#include "platform/archive/MemoryFileIO.h"
 
 namespace fs = std::filesystem;
 
@@ -56,6 +57,11 @@ void startFuzzTarget() {
   scratchDir() = base / (kScratchPrefix + std::to_string(getpid()));
   fs::create_directories(scratchDir());
   std::atexit(removeScratch);
+}
+
+dorva_archive::MemoryFileIO& memoryFiles() {
+  static dorva_archive::MemoryFileIO* files = new dorva_archive::MemoryFileIO();
+  return *files;
 }
 
 std::string scratchPath(const std::string& name) { return (scratchDir() / name).string(); }

@@ -1,6 +1,8 @@
-// What the fuzz targets and their seed writer share: a quiet log, a scratch
-// folder per process for the inputs that the code under test reads from files,
-// and the small archive that the archive, patch and index inputs refer to.
+// What the fuzz targets and their seed writer share: a quiet log, in-memory
+// files for the inputs that the code under test reads as files, a scratch
+// folder per process for what must be on disk (the seeds, the packing of the
+// small archive), and the small archive that the archive, patch and index
+// inputs refer to.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +11,10 @@
 #include <vector>
 
 struct json_object;
+
+namespace dorva_archive {
+class MemoryFileIO;
+}
 
 namespace dorva_fuzz {
 
@@ -20,6 +26,10 @@ void startFuzzTarget();
 
 // A file in the process's scratch folder (removed when the process exits).
 std::string scratchPath(const std::string& name);
+
+// The in-memory files through which the archive, patch and index targets
+// read their inputs (one per process, never destroyed).
+dorva_archive::MemoryFileIO& memoryFiles();
 
 // False when the file cannot be written whole.
 bool writeBytes(const std::string& path, const unsigned char* data, size_t size);

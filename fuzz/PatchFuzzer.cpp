@@ -1,9 +1,10 @@
 // A patch file applied to a copy of the small archive, saved, and the archive
-// loaded again and read. A patch that is refused leaves every file as it was.
+// loaded again and read. A patch that is refused leaves the archive as it was.
 #include <cstdlib>
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/archive/DVArcFile.h"
+#include "platform/archive/MemoryFileIO.h"
 
 namespace {
 
@@ -34,16 +35,32 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string archivePath = dorva_fuzz::scratchPath("patched.pak");
-  static const std::string patchPath = dorva_fuzz::scratchPath("input.patch");
-  if (!dorva_fuzz::writeBytes(archivePath, smallArchive()) || !dorva_fuzz::writeBytes(patchPath, data, size)) return 0;
+  // Archive and patch live in memory: no file is written per input.
+  static const std::string archivePath = "patched.pak";
+  static const std::string patchPath = "input.patch";
+  dorva_archive::MemoryFileIO& files = dorva_fuzz::memoryFiles();
+  files.put(archivePath, smallArchive());
+  files.put(patchPath, data, size);
 
-  DVArcFile arc;
+  // The archive objects serve every input: each load replaces all they held.
+  static DVArcFile* const patched = new DVArcFile(files);
+  static DVArcFile* const readBack = new DVArcFile(files);
+  DVArcFile& arc = *patched;
   arc.setArcFilePath(archivePath);
   if (arc.LoadArchiveFile() != 1) std::abort();
   const int applied = arc.updateResource(patchPath);
+  // A patch that is not applied leaves the archive byte for byte as it was.
+  if (applied != 1) {
+    static dorva_fuzz::Bytes now;
+    const auto file = files.openForReading(archivePath);
+    now.resize(smallArchive().size());
+    if (!file || file->length() != int64_t(now.size()) || !file->readAt(0, now.data(), now.size()) ||
+        now != smallArchive()) {
+      std::abort();
+    }
+  }
 
-  DVArcFile reloaded;
+  DVArcFile& reloaded = *readBack;
   reloaded.setArcFilePath(archivePath);
   if (reloaded.LoadArchiveFile() != 1) std::abort();
   for (const auto& resource : dorva_fuzz::smallArchiveResources()) {

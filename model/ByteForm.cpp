@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+
+#include "model/WholeFields.h"
 
 namespace dorva_model {
 namespace {
@@ -46,7 +49,9 @@ std::vector<uint8_t> recordToBytes(const google::protobuf::MessageLite& record, 
   return bytes;
 }
 
-bool detail::mergeBytesIntoClearedRecord(google::protobuf::MessageLite& record, const void* data, size_t size) {
+namespace {
+
+bool clearAndRead(google::protobuf::MessageLite& record, const void* data, size_t size) {
   record.Clear();
   // A Java array never exceeds INT_MAX bytes; the total limit stops far earlier anyway.
   int length = static_cast<int>(std::min(size, static_cast<size_t>(INT_MAX)));
@@ -55,6 +60,18 @@ bool detail::mergeBytesIntoClearedRecord(google::protobuf::MessageLite& record, 
   in.SetTotalBytesLimit(kTotalBytesLimit);
   in.SetRecursionLimit(kRecursionLimit);
   return record.MergePartialFromCodedStream(&in);
+}
+
+}  // namespace
+
+bool detail::mergeBytesIntoClearedRecord(google::protobuf::MessageLite& record, const void* data, size_t size) {
+  if (clearAndRead(record, data, size)) return true;
+  // The runtime keeps the field it failed in as present, with made-up
+  // contents: read again only the fields that were whole.
+  const std::string whole = WholeFields(record.GetTypeName(), kTotalBytesLimit, kRecursionLimit)
+                                .of(static_cast<const uint8_t*>(data), size);
+  clearAndRead(record, whole.data(), whole.size());
+  return false;
 }
 
 }  // namespace dorva_model

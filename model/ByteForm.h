@@ -37,8 +37,9 @@ bool mergeBytesIntoClearedRecord(google::protobuf::MessageLite& record, const vo
 // Clears the record and reads the bytes into it (total limit 64 MiB, nesting
 // limit 64), then drops every unknown field of the record and its sub-records,
 // so writing it again gives only schema fields. Malformed or truncated bytes
-// keep the fields read before the fault; returns false then. Required fields
-// are not checked.
+// keep the fields read whole before the fault, at every depth; the field in
+// which they fail is absent. Returns false then. Required fields are not
+// checked.
 template <class Record>
 bool bytesToRecord(Record& record, const void* data, size_t size) {
   bool complete = detail::mergeBytesIntoClearedRecord(record, data, size);

@@ -89,13 +89,17 @@ void appendRecords(google::protobuf::RepeatedPtrField<Record>* list, const json_
 }
 
 // Appends one record per array element, in order, filled in place from the
-// element's keys by the table (an element that is not an object has no keys).
+// element's keys by the table; like appendRecords, an element that is not an
+// object (null among them) leaves its record empty.
 template <class Record, size_t N>
 void appendFieldRecords(google::protobuf::RepeatedPtrField<Record>* list, const json_object* array,
                         const Field<Record> (&fields)[N]) {
   size_t count = arrayLength(array);
   list->Reserve(list->size() + static_cast<int>(count));
-  for (size_t i = 0; i < count; ++i) readFields(*list->Add(), arrayElement(array, i), fields);
+  for (size_t i = 0; i < count; ++i) {
+    Record* record = list->Add();
+    if (const json_object* element = asObject(arrayElement(array, i))) readFields(*record, element, fields);
+  }
 }
 
 // Appends the read of each array element, in order (null reads 0 or false).

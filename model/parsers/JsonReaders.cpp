@@ -23,8 +23,10 @@ double leadingDouble(const char* text, size_t length) {
   const char* at = text;
   const char* end = text + length;
   while (at < end && std::isspace(static_cast<unsigned char>(*at))) ++at;
-  if (at < end && *at == '+') ++at;
-  const char* digits = (at < end && *at == '-') ? at + 1 : at;
+  // One sign at most: "+-5" has no number at its start.
+  const bool plus = at < end && *at == '+';
+  if (plus) ++at;
+  const char* digits = (!plus && at < end && *at == '-') ? at + 1 : at;
   if (digits == end || !(std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.')) return 0.0;
   double value = 0.0;
   std::from_chars_result result = std::from_chars(at, end, value, std::chars_format::general);

@@ -1,24 +1,8 @@
 #include "platform/archive/ArcFormat.h"
 
+#include <cstring>
+
 namespace dorva_archive {
-
-uint32_t readLE32(const unsigned char* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-uint16_t readLE16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
-
-void writeLE32(unsigned char* p, uint32_t v) {
-  p[0] = uint8_t(v);
-  p[1] = uint8_t(v >> 8);
-  p[2] = uint8_t(v >> 16);
-  p[3] = uint8_t(v >> 24);
-}
-
-void writeLE16(unsigned char* p, uint16_t v) {
-  p[0] = uint8_t(v);
-  p[1] = uint8_t(v >> 8);
-}
 
 void encodeHeader(const TArcHeader& h, unsigned char out[kHeaderBytes]) {
   writeLE32(out + 0, h.ID);
@@ -50,24 +34,42 @@ TArcHeader decodeHeader(const unsigned char in[kHeaderBytes]) {
   return h;
 }
 
-void encodeHash(const TArcHash& e, unsigned char out[kEntryBytes]) {
-  writeLE32(out + 0, e.hash1);
-  writeLE32(out + 4, e.hash2);
-  writeLE32(out + 8, e.bIdx);
+namespace {
+
+constexpr bool kLittleEndianHost = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+
+}  // namespace
+
+void decodeHashTable(const unsigned char* in, TArcHash* out, size_t count) {
+  if (kLittleEndianHost) {
+    std::memcpy(static_cast<void*>(out), in, count * kEntryBytes);
+    return;
+  }
+  for (size_t i = 0; i < count; ++i) out[i] = decodeHash(in + i * kEntryBytes);
 }
 
-TArcHash decodeHash(const unsigned char in[kEntryBytes]) {
-  return TArcHash{readLE32(in + 0), readLE32(in + 4), readLE32(in + 8)};
+void decodeBlockTable(const unsigned char* in, TArcBlock* out, size_t count) {
+  if (kLittleEndianHost) {
+    std::memcpy(static_cast<void*>(out), in, count * kEntryBytes);
+    return;
+  }
+  for (size_t i = 0; i < count; ++i) out[i] = decodeBlock(in + i * kEntryBytes);
 }
 
-void encodeBlock(const TArcBlock& b, unsigned char out[kEntryBytes]) {
-  writeLE32(out + 0, b.offset);
-  writeLE32(out + 4, b.size);
-  writeLE32(out + 8, b.used);
+void encodeHashTable(const TArcHash* in, unsigned char* out, size_t count) {
+  if (kLittleEndianHost) {
+    std::memcpy(out, static_cast<const void*>(in), count * kEntryBytes);
+    return;
+  }
+  for (size_t i = 0; i < count; ++i) encodeHash(in[i], out + i * kEntryBytes);
 }
 
-TArcBlock decodeBlock(const unsigned char in[kEntryBytes]) {
-  return TArcBlock{readLE32(in + 0), readLE32(in + 4), readLE32(in + 8)};
+void encodeBlockTable(const TArcBlock* in, unsigned char* out, size_t count) {
+  if (kLittleEndianHost) {
+    std::memcpy(out, static_cast<const void*>(in), count * kEntryBytes);
+    return;
+  }
+  for (size_t i = 0; i < count; ++i) encodeBlock(in[i], out + i * kEntryBytes);
 }
 
 void encodePatchHeader(const TArcPatchHeader& h, unsigned char out[kPatchHeaderBytes]) {

@@ -70,18 +70,52 @@ struct TArcUpdateFileHeader {
   uint32_t size = 0;
 };
 
-uint32_t readLE32(const unsigned char* p);
-uint16_t readLE16(const unsigned char* p);
-void writeLE32(unsigned char* p, uint32_t v);
-void writeLE16(unsigned char* p, uint16_t v);
+// The slot a lookup starts at. A mask, not a remainder: 5010 is no power of
+// two, and stored archives were laid out with exactly this start slot.
+inline uint32_t startSlotOf(uint32_t hash0) { return hash0 & (kHashTableEntries - 1); }
+
+inline uint32_t readLE32(const unsigned char* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+inline uint16_t readLE16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+inline void writeLE32(unsigned char* p, uint32_t v) {
+  p[0] = uint8_t(v);
+  p[1] = uint8_t(v >> 8);
+  p[2] = uint8_t(v >> 16);
+  p[3] = uint8_t(v >> 24);
+}
+inline void writeLE16(unsigned char* p, uint16_t v) {
+  p[0] = uint8_t(v);
+  p[1] = uint8_t(v >> 8);
+}
+static_assert(sizeof(TArcHash) == kEntryBytes && sizeof(TArcBlock) == kEntryBytes, "entries are three words");
 
 // Each encode writes exactly the record's byte count; each decode reads it.
 void encodeHeader(const TArcHeader& h, unsigned char out[kHeaderBytes]);
 TArcHeader decodeHeader(const unsigned char in[kHeaderBytes]);
-void encodeHash(const TArcHash& e, unsigned char out[kEntryBytes]);
-TArcHash decodeHash(const unsigned char in[kEntryBytes]);
-void encodeBlock(const TArcBlock& b, unsigned char out[kEntryBytes]);
-TArcBlock decodeBlock(const unsigned char in[kEntryBytes]);
+// Inline: a load and a save walk all 15,030 entries.
+inline void encodeHash(const TArcHash& e, unsigned char out[kEntryBytes]) {
+  writeLE32(out + 0, e.hash1);
+  writeLE32(out + 4, e.hash2);
+  writeLE32(out + 8, e.bIdx);
+}
+inline TArcHash decodeHash(const unsigned char in[kEntryBytes]) {
+  return TArcHash{readLE32(in + 0), readLE32(in + 4), readLE32(in + 8)};
+}
+inline void encodeBlock(const TArcBlock& b, unsigned char out[kEntryBytes]) {
+  writeLE32(out + 0, b.offset);
+  writeLE32(out + 4, b.size);
+  writeLE32(out + 8, b.used);
+}
+inline TArcBlock decodeBlock(const unsigned char in[kEntryBytes]) {
+  return TArcBlock{readLE32(in + 0), readLE32(in + 4), readLE32(in + 8)};
+}
+// Whole tables: entries of three little-endian words each, so that on a
+// little-endian host decoding and encoding are one copy.
+void decodeHashTable(const unsigned char* in, TArcHash* out, size_t count);
+void decodeBlockTable(const unsigned char* in, TArcBlock* out, size_t count);
+void encodeHashTable(const TArcHash* in, unsigned char* out, size_t count);
+void encodeBlockTable(const TArcBlock* in, unsigned char* out, size_t count);
 void encodePatchHeader(const TArcPatchHeader& h, unsigned char out[kPatchHeaderBytes]);
 TArcPatchHeader decodePatchHeader(const unsigned char in[kPatchHeaderBytes]);
 void encodePatchFileHeader(const TArcUpdateFileHeader& h, unsigned char out[kPatchFileHeaderBytes]);

@@ -2,14 +2,11 @@
 #include "platform/archive/DVArcFile.h"
 
 #include <android/log.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/archive/ArcFileIO.h"
 #include "platform/archive/HashString.h"
 
 using namespace dorva_archive;
@@ -25,19 +22,25 @@ DVArcFile* DVArcFile::sharedDVArcFile() {
   return instance;
 }
 
-DVArcFile::DVArcFile() { resetTables(); }
+DVArcFile::DVArcFile(ArcFileIO& io) : io_(io) { resetTables(); }
 
-DVArcFile::~DVArcFile() { closeReadFile(); }
+DVArcFile::~DVArcFile() = default;
 
 void DVArcFile::resetTables() {
   header_ = TArcHeader();
-  hashTable_.assign(kHashTableEntries, TArcHash());
-  blockTable_.assign(kBlockTableEntries, TArcBlock());
+  // Byte fills: never-used slots are all 0xFF bytes, free blocks all zero.
+  hashTable_.resize(kHashTableEntries);
+  blockTable_.resize(kBlockTableEntries);
+  std::memset(static_cast<void*>(hashTable_.data()), 0xFF, hashTable_.size() * sizeof(TArcHash));
+  std::memset(static_cast<void*>(blockTable_.data()), 0, blockTable_.size() * sizeof(TArcBlock));
+  reindex();
 }
 
+void DVArcFile::reindex() { index_.rebuild(hashTable_, header_.BlockTableSize); }
+
 void DVArcFile::closeReadFile() {
-  if (readFd_ >= 0) close(readFd_);
-  readFd_ = -1;
+  readFile_.reset();
+  readLength_ = 0;
 }
 
 int DVArcFile::setArcFilePath(const std::string& path) {
@@ -55,25 +58,28 @@ int DVArcFile::LoadArchiveFile() {
 int DVArcFile::loadLocked() {
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load %s start", path_.c_str());
   closeReadFile();
-  resetTables();
-  readFd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (readFd_ < 0) {
+  readFile_ = io_.openForReading(path_);
+  if (!readFile_) {
+    resetTables();
     __android_log_print(ANDROID_LOG_ERROR, kTag, "Load arc file failed 1");
     return 2;
   }
 
   // A short or damaged file is read as far as it goes; what is missing keeps
   // the defaults of a new archive.
-  std::vector<unsigned char> raw(kDataOffset);
-  TArcHeader defaults;
-  encodeHeader(defaults, raw.data());
-  std::memset(raw.data() + kHashTableOffset, 0xFF, kHashTableEntries * kEntryBytes);
-  std::memset(raw.data() + kBlockTableOffset, 0, kBlockTableEntries * kEntryBytes);
-  size_t got = 0;
-  while (got < raw.size()) {
-    const ssize_t n = pread(readFd_, raw.data() + got, raw.size() - got, off_t(got));
-    if (n <= 0) break;
-    got += size_t(n);
+  std::vector<unsigned char>& raw = tableBytes_;
+  raw.resize(kDataOffset);
+  const int64_t length = readFile_->length();
+  readLength_ = length > 0 ? uint64_t(length) : 0;
+  const size_t got = size_t(std::min<uint64_t>(readLength_, raw.size()));
+  if (got < raw.size()) {
+    TArcHeader defaults;
+    encodeHeader(defaults, raw.data());
+    std::memset(raw.data() + kHashTableOffset, 0xFF, kHashTableEntries * kEntryBytes);
+    std::memset(raw.data() + kBlockTableOffset, 0, kBlockTableEntries * kEntryBytes);
+  }
+  if (!readFile_->readAt(0, raw.data(), got)) {
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "read of the tables failed");
   }
 
   header_ = decodeHeader(raw.data());
@@ -94,14 +100,11 @@ int DVArcFile::loadLocked() {
 
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "create ht");
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "create bt");
-  for (uint32_t i = 0; i < kHashTableEntries; ++i) {
-    hashTable_[i] = decodeHash(raw.data() + kHashTableOffset + i * kEntryBytes);
-  }
+  decodeHashTable(raw.data() + kHashTableOffset, hashTable_.data(), kHashTableEntries);
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "read ht");
-  for (uint32_t i = 0; i < kBlockTableEntries; ++i) {
-    blockTable_[i] = decodeBlock(raw.data() + kBlockTableOffset + i * kEntryBytes);
-  }
+  decodeBlockTable(raw.data() + kBlockTableOffset, blockTable_.data(), kBlockTableEntries);
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "read bt");
+  reindex();
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "LoadArchiveFile end");
   return 1;
 }
@@ -112,29 +115,53 @@ int DVArcFile::SaveArchiveFile() {
 }
 
 int DVArcFile::saveLocked() {
-  std::vector<unsigned char> raw(kDataOffset);
+  std::vector<unsigned char>& raw = tableBytes_;
+  raw.resize(kDataOffset);
   encodeHeader(header_, raw.data());
-  for (uint32_t i = 0; i < kHashTableEntries; ++i) {
-    encodeHash(hashTable_[i], raw.data() + kHashTableOffset + i * kEntryBytes);
-  }
-  for (uint32_t i = 0; i < kBlockTableEntries; ++i) {
-    encodeBlock(blockTable_[i], raw.data() + kBlockTableOffset + i * kEntryBytes);
-  }
-  if (!writeAt(path_, 0, raw.data(), raw.size())) {
+  encodeHashTable(hashTable_.data(), raw.data() + kHashTableOffset, kHashTableEntries);
+  encodeBlockTable(blockTable_.data(), raw.data() + kBlockTableOffset, kBlockTableEntries);
+  if (!writeLocked(0, raw.data(), raw.size())) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "save %s failed", path_.c_str());
     return 0;
   }
   return 1;
 }
 
-uint32_t DVArcFile::startSlot(uint32_t hash0) const {
-  // A mask, not a remainder: 5010 is no power of two, and stored archives
-  // were laid out with exactly this start slot.
-  return hash0 & (kHashTableEntries - 1);
+bool DVArcFile::writeLocked(uint64_t offset, const unsigned char* bytes, size_t size) {
+  // During a patch, the bytes about to be overwritten are kept first.
+  if (journal_ && offset < journal_->lengthBefore && size > 0) {
+    const size_t kept = size_t(std::min<uint64_t>(size, journal_->lengthBefore - offset));
+    Overwritten old{offset, std::vector<unsigned char>(kept)};
+    if (!journal_->file || !journal_->file->readAt(offset, old.bytes.data(), kept)) {
+      __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot keep the %zu bytes at %llu", kept,
+                          static_cast<unsigned long long>(offset));
+      return false;
+    }
+    journal_->overwritten.push_back(std::move(old));
+  }
+  const bool written = io_.writeAt(path_, offset, bytes, size);
+  // Even a failed write may have written a part.
+  readLength_ = std::max<uint64_t>(readLength_, offset + size);
+  return written;
 }
 
-std::optional<uint32_t> DVArcFile::findSlot(uint32_t hash0, uint32_t hash1, uint32_t hash2) const {
-  const uint32_t start = startSlot(hash0);
+void DVArcFile::undoJournalLocked() {
+  bool undone = true;
+  for (auto it = journal_->overwritten.rbegin(); it != journal_->overwritten.rend(); ++it) {
+    undone = io_.writeAt(path_, it->offset, it->bytes.data(), it->bytes.size()) && undone;
+  }
+  // Without the file there was nothing to overwrite or to append to.
+  if (journal_->file && uint64_t(std::max<int64_t>(journal_->file->length(), 0)) != journal_->lengthBefore) {
+    undone = io_.truncate(path_, journal_->lengthBefore) && undone;
+  }
+  // The kept reader learns that the file may be shorter now.
+  if (readFile_) readFile_->length();
+  readLength_ = journal_->lengthBefore;
+  if (!undone) __android_log_print(ANDROID_LOG_ERROR, kTag, "%s could not be put back as it was", path_.c_str());
+}
+
+std::optional<uint32_t> DVArcFile::probeSlot(uint32_t hash0, uint32_t hash1, uint32_t hash2) const {
+  const uint32_t start = startSlotOf(hash0);
   uint32_t slot = start;
   do {
     const TArcHash& e = hashTable_[slot];
@@ -145,38 +172,50 @@ std::optional<uint32_t> DVArcFile::findSlot(uint32_t hash0, uint32_t hash1, uint
   return std::nullopt;
 }
 
-std::optional<uint32_t> DVArcFile::findSlot(const std::string& name) const {
-  const char* n = name.c_str();
-  return findSlot(HashString(n, kHashOffset), HashString(n, kHashName1), HashString(n, kHashName2));
+std::optional<DVArcFile::TArcHash> DVArcFile::GetHashEntry(const std::string& name) {
+  TArcHash entry;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const uint32_t slot = findSlot(name);
+    if (slot == kNotFound) return std::nullopt;
+    entry = hashTable_[slot];
+  }
+  return entry;
 }
 
-std::optional<DVArcFile::TArcHash> DVArcFile::GetHashEntry(const std::string& name) {
+std::optional<DVArcFile::TArcHash> DVArcFile::GetHashEntryByProbe(const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const auto slot = findSlot(name);
+  const char* n = name.c_str();
+  const auto slot = probeSlot(HashString(n, kHashOffset), HashString(n, kHashName1), HashString(n, kHashName2));
   if (!slot) return std::nullopt;
   return hashTable_[*slot];
 }
 
 unsigned char* DVArcFile::getFileContent(const std::string& name, unsigned long* size) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const auto slot = findSlot(name);
-  if (!slot || readFd_ < 0) {
+  const uint32_t slot = findSlot(name);
+  if (slot == kNotFound || !readFile_) {
     __android_log_print(ANDROID_LOG_DEBUG, kTag, "getFileContent : %s not exist", name.c_str());
     return nullptr;
   }
-  const TArcHash& e = hashTable_[*slot];
+  const TArcHash& e = hashTable_[slot];
   const TArcBlock& b = blockTable_[e.bIdx];
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "getFileContent : file %s bIdx:%u hash1:%u hash2:%u",
                       name.c_str(), e.bIdx, e.hash1, e.hash2);
-  // A damaged table may point past the end: nothing is allocated for it.
-  const int64_t fileSize = fileSizeOf(readFd_);
-  if (fileSize < 0 || uint64_t(b.offset) + b.size > uint64_t(fileSize)) {
+  // A damaged table may point past the end: nothing is allocated for it. The
+  // length is asked again only when another writer may have grown the file.
+  const uint64_t end = uint64_t(b.offset) + b.size;
+  if (end > readLength_) {
+    const int64_t length = readFile_->length();
+    if (length > 0) readLength_ = uint64_t(length);
+  }
+  if (end > readLength_) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "getFileContent : file %s lies past the archive's end",
                         name.c_str());
     return nullptr;
   }
   unsigned char* bytes = new unsigned char[b.size];
-  if (!readAt(readFd_, b.offset, bytes, b.size)) {
+  if (!readFile_->readAt(b.offset, bytes, b.size)) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "getFileContent : file %s read failed", name.c_str());
     delete[] bytes;
     return nullptr;
@@ -188,19 +227,19 @@ unsigned char* DVArcFile::getFileContent(const std::string& name, unsigned long*
 
 bool DVArcFile::isFileExist(const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
-  return findSlot(name).has_value();
+  return findSlot(name) != kNotFound;
 }
 
 int64_t DVArcFile::getFileOffset(const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const auto slot = findSlot(name);
-  return slot ? int64_t(blockTable_[hashTable_[*slot].bIdx].offset) : -1;
+  const uint32_t slot = findSlot(name);
+  return slot != kNotFound ? int64_t(blockTable_[hashTable_[slot].bIdx].offset) : -1;
 }
 
 int64_t DVArcFile::getFileSize(const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const auto slot = findSlot(name);
-  return slot ? int64_t(blockTable_[hashTable_[*slot].bIdx].size) : -1;
+  const uint32_t slot = findSlot(name);
+  return slot != kNotFound ? int64_t(blockTable_[hashTable_[slot].bIdx].size) : -1;
 }
 
 std::string DVArcFile::getPackageName() {
@@ -231,12 +270,9 @@ uint16_t DVArcFile::getArcResolution() {
 namespace {
 
 // The first `n` bytes of the file at `path`, or false when it is shorter.
-bool readFileStart(const std::string& path, unsigned char* out, size_t n) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  const bool ok = std::fread(out, 1, n, f) == n;
-  std::fclose(f);
-  return ok;
+bool readFileStart(ArcFileIO& io, const std::string& path, unsigned char* out, size_t n) {
+  const std::unique_ptr<ReadableFile> file = io.openForReading(path);
+  return file && file->readAt(0, out, n);
 }
 
 }  // namespace
@@ -247,7 +283,7 @@ uint32_t DVArcFile::getArcVersion(const std::string& path) {
     if (header_.CurFileCnt != 0) return header_.ulVersion;
   }
   unsigned char start[16];
-  return readFileStart(path, start, sizeof start) ? readLE32(start + 12) : kDefaultVersion;
+  return readFileStart(io_, path, start, sizeof start) ? readLE32(start + 12) : kDefaultVersion;
 }
 
 uint16_t DVArcFile::getArcResolution(const std::string& path) {
@@ -256,7 +292,7 @@ uint16_t DVArcFile::getArcResolution(const std::string& path) {
     if (header_.CurFileCnt != 0) return header_.Resolution;
   }
   unsigned char start[20];
-  return readFileStart(path, start, sizeof start) ? readLE16(start + 16) : kDefaultResolution;
+  return readFileStart(io_, path, start, sizeof start) ? readLE16(start + 16) : kDefaultResolution;
 }
 
 int DVArcFile::setArcPlatform(uint16_t platform) {
@@ -298,10 +334,16 @@ std::string DVArcFile::VersionUL2Str(uint32_t version) {
   return std::to_string(version >> 16) + "." + std::to_string(version & 0xFFFF);
 }
 
-DVArcFile::Snapshot DVArcFile::snapshot() const { return Snapshot{header_, hashTable_, blockTable_}; }
+// Copies into the kept snapshot reuse its storage.
+void DVArcFile::keepSnapshot() {
+  before_.header = header_;
+  before_.hashTable = hashTable_;
+  before_.blockTable = blockTable_;
+}
 
-void DVArcFile::restore(Snapshot&& s) {
-  header_ = s.header;
-  hashTable_ = std::move(s.hashTable);
-  blockTable_ = std::move(s.blockTable);
+void DVArcFile::restoreSnapshot() {
+  header_ = before_.header;
+  hashTable_ = before_.hashTable;
+  blockTable_ = before_.blockTable;
+  reindex();
 }

@@ -4,17 +4,25 @@
 // Threads: the rendering thread reads resources while the shell's threads
 // query the archive and apply patches, so every public operation takes the
 // one archive lock; a patch and the save that follows it hold it together
-// (updateResource). Reads use pread on the kept descriptor, so they see bytes
-// that a patch wrote through its own opening of the file.
+// (updateResource). Reads go through the file kept open since the load, so
+// they see bytes that a patch wrote through its own opening of the file.
+//
+// Lookups answer from an index of the hash slots (ArcSlotIndex) built at the
+// load and after every change of the tables; the format's walk from the
+// start slot is kept for placing files, and as the index's reference.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/archive/ArcFileIO.h"
 #include "platform/archive/ArcFormat.h"
+#include "platform/archive/ArcSlotIndex.h"
+#include "platform/archive/HashString.h"
 
 class DVArcFile {
  public:
@@ -26,7 +34,9 @@ class DVArcFile {
   static DVArcFile* sharedDVArcFile();
 
   // A default header, tables of never-used slots and free blocks, no path.
-  DVArcFile();
+  // Every file is reached through `io` (the disk unless a test or fuzz
+  // target gives memory).
+  explicit DVArcFile(dorva_archive::ArcFileIO& io = dorva_archive::ArcFileIO::disk());
   ~DVArcFile();
   DVArcFile(const DVArcFile&) = delete;
   DVArcFile& operator=(const DVArcFile&) = delete;
@@ -42,6 +52,9 @@ class DVArcFile {
   int64_t getFileOffset(const std::string& name);  // -1 when absent
   int64_t getFileSize(const std::string& name);    // -1 when absent
   std::optional<TArcHash> GetHashEntry(const std::string& name);
+  // The same answer found by walking the slots from the name's start slot,
+  // as the format defines the lookup (the reference of the index).
+  std::optional<TArcHash> GetHashEntryByProbe(const std::string& name);
   std::string getPackageName();
   TArcHeader header();
 
@@ -65,10 +78,13 @@ class DVArcFile {
   int delFile(const std::string& name);
   int updateFile(const std::string& path);
 
-  // Patches: 1 applied, 2 the patch cannot be opened, 16 it does not fit
-  // (or could not be written; the tables are then as before).
+  // Patches: 1 applied, 2 the patch cannot be opened, 16 it does not fit or
+  // could not be written whole. A patch that is not applied changes nothing:
+  // the bytes it overwrote are written back, what it appended is cut off and
+  // the tables are as before.
   int updateFromPatchFile(const std::string& path);
-  // Applies the patch and saves the tables, under one hold of the lock.
+  // Applies the patch and saves the tables, under one hold of the lock; a
+  // failed save undoes the patch as well (16).
   int updateResource(const std::string& path);
   // Makes "<outDir><from>-<to>.patch" from a list file; 1 made, 0 refused.
   int createPatchFile(const std::string& listPath, const std::string& outDir);
@@ -89,16 +105,30 @@ class DVArcFile {
     std::vector<TArcHash> hashTable;
     std::vector<TArcBlock> blockTable;
   };
+  // What a patch overwrote, so that a failed patch can be taken back.
+  struct Overwritten {
+    uint64_t offset;
+    std::vector<unsigned char> bytes;
+  };
+  struct Journal {
+    std::unique_ptr<dorva_archive::ReadableFile> file;  // the archive, to read what is overwritten
+    uint64_t lengthBefore = 0;
+    std::vector<Overwritten> overwritten;
+  };
 
   // Everything below runs with mutex_ held.
   void resetTables();
   void closeReadFile();
   int loadLocked();
   int saveLocked();
+  int patchLocked(const std::string& path, bool save);
   int applyPatchLocked(const std::string& path);
-  uint32_t startSlot(uint32_t hash0) const;
-  std::optional<uint32_t> findSlot(uint32_t hash0, uint32_t hash1, uint32_t hash2) const;
-  std::optional<uint32_t> findSlot(const std::string& name) const;
+  bool writeLocked(uint64_t offset, const unsigned char* bytes, size_t size);
+  void undoJournalLocked();
+  void reindex();
+  std::optional<uint32_t> probeSlot(uint32_t hash0, uint32_t hash1, uint32_t hash2) const;
+  uint32_t findSlot(const std::string& name) const;  // the slot, or kNotFound
+  static constexpr uint32_t kNotFound = dorva_archive::ArcSlotIndex::kNotFound;
   std::optional<uint32_t> chooseSlotForAdd(uint32_t hash0, uint32_t hash1, uint32_t hash2) const;
   bool planNewBlock(uint32_t size, uint32_t fileCount, Placement& out) const;
   void commitNewBlock(const Placement& p, uint32_t size);
@@ -106,13 +136,24 @@ class DVArcFile {
   Store storeReplacing(uint32_t slot, uint32_t hash0, const std::vector<unsigned char>& bytes);
   Store storeInPlace(uint32_t slot, const std::vector<unsigned char>& bytes);
   Store storeUpdate(uint32_t slot, uint32_t hash0, const std::vector<unsigned char>& bytes);
-  Snapshot snapshot() const;
-  void restore(Snapshot&& s);
+  void keepSnapshot();     // the tables as they are, into before_
+  void restoreSnapshot();  // the tables as before_ holds them
 
+  dorva_archive::ArcFileIO& io_;
   std::mutex mutex_;
   TArcHeader header_;                   // BlockTableSize <= 10020, CurFileCnt <= 5009
   std::vector<TArcHash> hashTable_;     // always 5010 slots
   std::vector<TArcBlock> blockTable_;   // always 10020 entries
+  dorva_archive::ArcSlotIndex index_;   // of hashTable_, rebuilt after every change
+  std::vector<unsigned char> tableBytes_;  // the header and tables as stored, kept for reuse
   std::string path_;
-  int readFd_ = -1;                     // the archive open for reading, once loaded
+  std::unique_ptr<dorva_archive::ReadableFile> readFile_;  // the archive open for reading, once loaded
+  uint64_t readLength_ = 0;             // its length, kept up to date by this object's writes
+  std::unique_ptr<Journal> journal_;    // while a patch is applied
+  Snapshot before_;                     // the tables before the patch being applied
 };
+
+inline uint32_t DVArcFile::findSlot(const std::string& name) const {
+  const dorva_archive::NameHashes h = dorva_archive::hashesOf(name.c_str());
+  return index_.find(h.hash1, h.hash2);
+}

@@ -2,9 +2,6 @@
 // packing operations and by patches.
 #include <android/log.h>
 
-#include <cstdio>
-
-#include "platform/archive/ArcFileIO.h"
 #include "platform/archive/DVArcFile.h"
 #include "platform/archive/HashString.h"
 
@@ -19,7 +16,7 @@ const char* const kTag = "arcfile";
 std::optional<uint32_t> DVArcFile::chooseSlotForAdd(uint32_t hash0, uint32_t hash1, uint32_t hash2) const {
   // The name's own deleted slot, if the probe meets it before a never-used
   // slot, else the first never-used slot.
-  const uint32_t start = startSlot(hash0);
+  const uint32_t start = startSlotOf(hash0);
   uint32_t slot = start;
   do {
     const TArcHash& e = hashTable_[slot];
@@ -85,7 +82,7 @@ DVArcFile::Store DVArcFile::storeNew(uint32_t hash0, uint32_t hash1, uint32_t ha
   Placement p;
   if (!planNewBlock(size, header_.CurFileCnt, p)) return Store::Refused;
   // The bytes go first: the tables only ever point at written data.
-  if (!writeAt(path_, p.offset, bytes.data(), size)) {
+  if (!writeLocked(p.offset, bytes.data(), size)) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "write of %u bytes at %u failed", size, p.offset);
     return Store::WriteFailed;
   }
@@ -102,7 +99,7 @@ DVArcFile::Store DVArcFile::storeInPlace(uint32_t slot, const std::vector<unsign
     __android_log_print(ANDROID_LOG_ERROR, kTag, "block table full: no entry for a free tail");
     return Store::Refused;
   }
-  if (!writeAt(path_, b.offset, bytes.data(), size)) {
+  if (!writeLocked(b.offset, bytes.data(), size)) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "write of %u bytes at %u failed", size, b.offset);
     return Store::WriteFailed;
   }
@@ -114,12 +111,14 @@ DVArcFile::Store DVArcFile::storeInPlace(uint32_t slot, const std::vector<unsign
 
 DVArcFile::Store DVArcFile::storeReplacing(uint32_t slot, uint32_t hash0, const std::vector<unsigned char>& bytes) {
   const uint32_t size = uint32_t(bytes.size());
+  // A file that moves into a free block is not counted again, so the count
+  // can fall below the number of live files; at 0 it stays 0, not 0xFFFFFFFF.
   const uint32_t countAfterDelete = header_.CurFileCnt > 0 ? header_.CurFileCnt - 1 : 0;
   // Find and fill the new block before the old one is given up, so a file
   // that cannot move keeps its old bytes.
   Placement p;
   if (!planNewBlock(size, countAfterDelete, p)) return Store::Refused;
-  if (!writeAt(path_, p.offset, bytes.data(), size)) {
+  if (!writeLocked(p.offset, bytes.data(), size)) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "write of %u bytes at %u failed", size, p.offset);
     return Store::WriteFailed;
   }
@@ -146,8 +145,7 @@ int DVArcFile::CreateArchiveFile(const std::string& path) {
   std::lock_guard<std::mutex> lock(mutex_);
   closeReadFile();
   resetTables();
-  FILE* f = std::fopen(path_.c_str(), "wb");
-  if (!f || std::fclose(f) != 0) {
+  if (!io_.createEmpty(path_)) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot create %s", path_.c_str());
     return 0;
   }
@@ -156,7 +154,7 @@ int DVArcFile::CreateArchiveFile(const std::string& path) {
 
 int DVArcFile::addFile(const std::string& path) {
   std::vector<unsigned char> bytes;
-  if (!readWholeFile(path, bytes)) {
+  if (!io_.readWholeFile(path, bytes)) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "addFile : cannot read %s", path.c_str());
     return 0;
   }
@@ -166,36 +164,41 @@ int DVArcFile::addFile(const std::string& path) {
   const uint32_t h2 = HashString(name, kHashName2);
   std::lock_guard<std::mutex> lock(mutex_);
   // Names are not stored, so two names with the same hashes cannot both live here.
-  if (findSlot(h0, h1, h2)) {
+  if (probeSlot(h0, h1, h2)) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "addFile : %s has the hashes of a file already in the archive",
                         name);
     return 0;
   }
-  return storeNew(h0, h1, h2, bytes) == Store::Stored ? 1 : 0;
+  const Store stored = storeNew(h0, h1, h2, bytes);
+  reindex();
+  return stored == Store::Stored ? 1 : 0;
 }
 
 int DVArcFile::delFile(const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const auto slot = findSlot(name);
-  if (!slot) return 0;
-  TArcHash& e = hashTable_[*slot];
+  const uint32_t slot = findSlot(name);
+  if (slot == kNotFound) return 0;
+  TArcHash& e = hashTable_[slot];
   blockTable_[e.bIdx].used = 0;
   e.bIdx = kSlotDeleted;
   if (header_.CurFileCnt > 0) header_.CurFileCnt -= 1;
+  reindex();
   return 1;
 }
 
 int DVArcFile::updateFile(const std::string& path) {
   std::vector<unsigned char> bytes;
-  if (!readWholeFile(path, bytes)) {
+  if (!io_.readWholeFile(path, bytes)) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "updateFile : cannot read %s", path.c_str());
     return 0;
   }
   std::lock_guard<std::mutex> lock(mutex_);
-  const auto slot = findSlot(path);
-  if (!slot) {
+  const uint32_t slot = findSlot(path);
+  if (slot == kNotFound) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "updateFile : %s not in the archive", path.c_str());
     return 0;
   }
-  return storeUpdate(*slot, HashString(path.c_str(), kHashOffset), bytes) == Store::Stored ? 1 : 0;
+  const Store stored = storeUpdate(slot, HashString(path.c_str(), kHashOffset), bytes);
+  reindex();
+  return stored == Store::Stored ? 1 : 0;
 }

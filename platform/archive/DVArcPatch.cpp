@@ -1,13 +1,14 @@
 // Patch files: applying one to the loaded archive, and making one from a list.
 #include <android/log.h>
-#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/archive/ArcFileIO.h"
 #include "platform/archive/DVArcFile.h"
 #include "platform/archive/HashString.h"
+#include "platform/archive/NameCollisions.h"
 
 using namespace dorva_archive;
 
@@ -25,21 +26,17 @@ const char* const kResolutionDiffers =
     "\xb2\xb9\xb6\xa1\xb0\xfc\xba\xcd\xb5\xb1\xc7\xb0\xd7\xca\xd4\xb4\xb0\xfc\xb5\xc4\xb7\xd6\xb1\xe6\xc2\xca\xb2\xbb"
     "\xcd\xac";
 
-bool readExactly(FILE* f, unsigned char* out, size_t n) { return n == 0 || std::fread(out, 1, n, f) == n; }
-
 // True when the file holds all `count` entries its header promises; walks
 // the entry headers only, so nothing is allocated from an unchecked size.
-bool patchIsComplete(FILE* f, uint32_t count) {
-  struct stat st;
-  if (fstat(fileno(f), &st) != 0) return false;
-  const uint64_t length = uint64_t(st.st_size);
+bool patchIsComplete(ReadableFile& patch, uint32_t count) {
+  const int64_t length = patch.length();
+  if (length < 0) return false;
   uint64_t pos = kPatchHeaderBytes;
   for (uint32_t i = 0; i < count; ++i) {
     unsigned char raw[kPatchFileHeaderBytes];
-    if (pos + kPatchFileHeaderBytes > length) return false;
-    if (fseeko(f, off_t(pos), SEEK_SET) != 0 || !readExactly(f, raw, sizeof raw)) return false;
-    pos += kPatchFileHeaderBytes + decodePatchFileHeader(raw).size;
-    if (pos > length) return false;
+    if (pos + kPatchFileHeaderBytes > uint64_t(length) || !patch.readAt(pos, raw, sizeof raw)) return false;
+    pos += uint64_t(kPatchFileHeaderBytes) + decodePatchFileHeader(raw).size;  // no wrap where size_t is 32 bits
+    if (pos > uint64_t(length)) return false;
   }
   return true;
 }
@@ -63,7 +60,7 @@ bool readLine(FILE* f, std::string& line) {
 // False when the file cannot be read (it is left out).
 bool addFileToPatch(const std::string& name, FILE* patch) {
   std::vector<unsigned char> bytes;
-  if (!readWholeFile(name, bytes)) {
+  if (!ArcFileIO::disk().readWholeFile(name, bytes)) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "patch: cannot read %s, left out", name.c_str());
     return false;
   }
@@ -83,69 +80,73 @@ bool addFileToPatch(const std::string& name, FILE* patch) {
 
 int DVArcFile::updateFromPatchFile(const std::string& path) {
   std::lock_guard<std::mutex> lock(mutex_);
-  return applyPatchLocked(path);
+  return patchLocked(path, false);
 }
 
 int DVArcFile::updateResource(const std::string& path) {
   std::lock_guard<std::mutex> lock(mutex_);
-  Snapshot before = snapshot();
-  const int result = applyPatchLocked(path);
-  if (result == 1 && saveLocked() != 1) {
-    restore(std::move(before));
-    return 16;
+  return patchLocked(path, true);
+}
+
+int DVArcFile::patchLocked(const std::string& path, bool save) {
+  // Every byte the patch and the save overwrite is kept until both are done,
+  // so that a failure anywhere leaves the archive file as it was.
+  keepSnapshot();
+  journal_ = std::make_unique<Journal>();
+  journal_->file = io_.openForReading(path_);
+  const int64_t length = journal_->file ? journal_->file->length() : -1;
+  journal_->lengthBefore = length > 0 ? uint64_t(length) : 0;
+  int result = applyPatchLocked(path);
+  if (result == 1 && save && saveLocked() != 1) result = 16;
+  if (result == 16 && !journal_->overwritten.empty()) {
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "patch %s could not be applied; the archive is put back",
+                        path.c_str());
   }
+  if (result != 1) {
+    undoJournalLocked();
+    restoreSnapshot();
+  } else {
+    reindex();
+  }
+  journal_.reset();
   return result;
 }
 
 int DVArcFile::applyPatchLocked(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return 2;
+  const std::unique_ptr<ReadableFile> patch = io_.openForReading(path);
+  if (!patch) return 2;
 
   // Fields a short file does not hold read as 0.
   unsigned char raw[kPatchHeaderBytes] = {};
-  const size_t headerBytes = std::fread(raw, 1, sizeof raw, f);
-  (void)headerBytes;
+  const int64_t length = patch->length();
+  patch->readAt(0, raw, size_t(std::clamp<int64_t>(length, 0, kPatchHeaderBytes)));
   const TArcPatchHeader ph = decodePatchHeader(raw);
   if (ph.magic != kPatchMagic || ph.fromVersion != header_.ulVersion || ph.platform != header_.ulPlatform ||
       ph.resolution != header_.Resolution) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "patch %s does not fit the archive", path.c_str());
-    std::fclose(f);
     return 16;
   }
-  if (!patchIsComplete(f, ph.count)) {
+  if (!patchIsComplete(*patch, ph.count)) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "patch %s ends before its %u files", path.c_str(), ph.count);
-    std::fclose(f);
     return 16;
   }
 
-  // A failed write or read puts the tables back as they were before the patch.
-  Snapshot before = snapshot();
-  bool failed = fseeko(f, off_t(kPatchHeaderBytes), SEEK_SET) != 0;
-  for (uint32_t i = 0; i < ph.count && !failed; ++i) {
+  uint64_t pos = kPatchHeaderBytes;
+  std::vector<unsigned char> bytes;
+  for (uint32_t i = 0; i < ph.count; ++i) {
     unsigned char fhRaw[kPatchFileHeaderBytes];
-    std::vector<unsigned char> bytes;
-    if (!readExactly(f, fhRaw, sizeof fhRaw)) {
-      failed = true;
-      break;
-    }
+    if (!patch->readAt(pos, fhRaw, sizeof fhRaw)) return 16;
     const TArcUpdateFileHeader fh = decodePatchFileHeader(fhRaw);
     bytes.resize(fh.size);
-    if (!readExactly(f, bytes.data(), bytes.size())) {
-      failed = true;
-      break;
-    }
-    const auto slot = findSlot(fh.hash0, fh.hash1, fh.hash2);
+    if (!patch->readAt(pos + kPatchFileHeaderBytes, bytes.data(), bytes.size())) return 16;
+    pos += kPatchFileHeaderBytes + uint64_t(fh.size);
+    // The tables change with every file, so the walk finds it, not the index.
+    const auto slot = probeSlot(fh.hash0, fh.hash1, fh.hash2);
     const Store stored = slot ? storeUpdate(*slot, fh.hash0, bytes) : storeNew(fh.hash0, fh.hash1, fh.hash2, bytes);
     if (stored == Store::Refused) {
       __android_log_print(ANDROID_LOG_WARN, kTag, "patch %s: file %u (hash %u) left out", path.c_str(), i, fh.hash1);
     }
-    failed = stored == Store::WriteFailed;
-  }
-  std::fclose(f);
-  if (failed) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "patch %s could not be applied", path.c_str());
-    restore(std::move(before));
-    return 16;
+    if (stored == Store::WriteFailed) return 16;
   }
   header_.ulVersion = ph.toVersion;
   return 1;
@@ -166,9 +167,10 @@ int DVArcFile::createPatchFile(const std::string& listPath, const std::string& o
   TArcPatchHeader ph;
   ph.fromVersion = VersionStr2UL(fromText);
   ph.toVersion = VersionStr2UL(toText);
-  ph.resolution = uint32_t(std::strtoul(resolutionText.c_str(), nullptr, 10));
-  ph.platform = uint32_t(std::strtoul(platformText.c_str(), nullptr, 10));
-  ph.count = uint32_t(std::strtoul(countText.c_str(), nullptr, 10));
+  // Read in 64 bits whatever the width of long, then kept to the field's 32.
+  ph.resolution = uint32_t(std::strtoull(resolutionText.c_str(), nullptr, 10));
+  ph.platform = uint32_t(std::strtoull(platformText.c_str(), nullptr, 10));
+  ph.count = uint32_t(std::strtoull(countText.c_str(), nullptr, 10));
   const char* refusal = nullptr;
   if (ph.fromVersion != current.ulVersion) {
     refusal = kFromVersionDiffers;
@@ -193,14 +195,25 @@ int DVArcFile::createPatchFile(const std::string& listPath, const std::string& o
   encodePatchHeader(ph, raw);
   std::fwrite(raw, 1, sizeof raw, patch);
 
-  // The header's count ends up as the number of files actually written.
+  // The header's count ends up as the number of files actually written. A
+  // list naming two files that the archive cannot tell apart makes no patch.
   uint32_t written = 0;
+  NameCollisions listed;
+  const std::string* collision = nullptr;
   std::string name;
   for (uint32_t i = 0; i < ph.count && readLine(list, name); ++i) {
+    if ((collision = listed.earlierNameOf(name)) != nullptr) break;
     std::printf("%s\n", name.c_str());
     if (addFileToPatch(name, patch)) ++written;
   }
   std::fclose(list);
+  if (collision) {
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "patch: %s and %s have the same hashes", collision->c_str(),
+                        name.c_str());
+    std::fclose(patch);
+    std::remove(outPath.c_str());
+    return 0;
+  }
   bool ok = true;
   if (written != ph.count) {
     ph.count = written;

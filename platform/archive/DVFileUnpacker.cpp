@@ -1,15 +1,12 @@
 #include "platform/archive/DVFileUnpacker.h"
 
 #include <android/log.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <vector>
 
-#include "platform/archive/ArcFileIO.h"
 #include "platform/archive/ArchiveSettings.h"
 
 using namespace dorva_archive;
@@ -38,12 +35,9 @@ DVFileUnpacker* DVFileUnpacker::sharedFileUnpacker() {
   return instance;
 }
 
-DVFileUnpacker::~DVFileUnpacker() { closeDataFile(); }
+DVFileUnpacker::DVFileUnpacker(ArcFileIO& io) : io_(io) {}
 
-void DVFileUnpacker::closeDataFile() {
-  if (dataFd_ >= 0) close(dataFd_);
-  dataFd_ = -1;
-}
+DVFileUnpacker::~DVFileUnpacker() = default;
 
 bool DVFileUnpacker::parseFileInfoFromBytes(const unsigned char* data, size_t start, size_t count,
                                             DVFileInfo& info) {
@@ -67,19 +61,18 @@ bool DVFileUnpacker::parseFileInfoFromBytes(const unsigned char* data, size_t st
 
 void DVFileUnpacker::setIdxFile(const std::string& path) {
   std::vector<unsigned char> index;
-  const bool indexRead = readWholeFile(path, index);
+  const bool indexRead = io_.readWholeFile(path, index);
   const std::string dataPath = path.size() >= 3 ? path.substr(0, path.size() - 3) + "pak" : path;
 
   std::lock_guard<std::mutex> lock(mutex_);
   files_.clear();
-  closeDataFile();
-  dataFd_ = open(dataPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (!indexRead || dataFd_ < 0) {
+  dataFile_ = io_.openForReading(dataPath);
+  if (!indexRead || !dataFile_) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "index %s or its data file cannot be read", path.c_str());
-    closeDataFile();
+    dataFile_.reset();
     return;
   }
-  const int64_t dataSize = fileSizeOf(dataFd_);
+  const int64_t dataSize = dataFile_->length();
 
   // Records end at FF 00 00 nn (nn not 0); bytes after the last one are ignored.
   size_t recordStart = 0;
@@ -103,7 +96,7 @@ unsigned char* DVFileUnpacker::readFileContent(const std::string& name, unsigned
   const auto it = files_.find(name);
   const DVFileInfo info = it != files_.end() ? it->second : DVFileInfo{name, 0, 0};
   unsigned char* bytes = new unsigned char[size_t(info.size)];
-  if (info.size > 0 && !readAt(dataFd_, uint64_t(info.offset), bytes, size_t(info.size))) {
+  if (info.size > 0 && (!dataFile_ || !dataFile_->readAt(uint64_t(info.offset), bytes, size_t(info.size)))) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot read %s from the data file", name.c_str());
     delete[] bytes;
     if (size) *size = 0;

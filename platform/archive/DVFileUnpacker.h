@@ -9,8 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+
+#include "platform/archive/ArcFileIO.h"
 
 struct DVFileInfo {
   std::string name;
@@ -22,7 +25,9 @@ class DVFileUnpacker {
  public:
   static DVFileUnpacker* sharedFileUnpacker();
 
-  DVFileUnpacker() = default;
+  // Every file is reached through `io` (the disk unless a test or fuzz
+  // target gives memory).
+  explicit DVFileUnpacker(dorva_archive::ArcFileIO& io = dorva_archive::ArcFileIO::disk());
   ~DVFileUnpacker();
   DVFileUnpacker(const DVFileUnpacker&) = delete;
   DVFileUnpacker& operator=(const DVFileUnpacker&) = delete;
@@ -42,9 +47,8 @@ class DVFileUnpacker {
   static bool parseFileInfoFromBytes(const unsigned char* data, size_t start, size_t count, DVFileInfo& info);
 
  private:
-  void closeDataFile();
-
+  dorva_archive::ArcFileIO& io_;
   std::mutex mutex_;
-  std::map<std::string, DVFileInfo> files_;  // guarded by mutex_
-  int dataFd_ = -1;                          // guarded by mutex_
+  std::map<std::string, DVFileInfo> files_;                // guarded by mutex_
+  std::unique_ptr<dorva_archive::ReadableFile> dataFile_;  // guarded by mutex_
 };

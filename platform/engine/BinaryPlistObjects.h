@@ -14,5 +14,6 @@
 // bytes are no valid binary property list.
 engine::Object* objectFromBinaryPlist(const unsigned char* data, size_t size);
 
-// The engine objects of a parsed tree, autoreleased.
-engine::Object* objectFromPlistValue(const PlistValue& value);
+// The engine objects of a parsed list, autoreleased. An object that several
+// containers reference is one engine object, retained by each of them.
+engine::Object* objectFromPlistDocument(const PlistDocument& document);

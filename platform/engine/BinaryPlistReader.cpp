@@ -1,5 +1,6 @@
 #include "platform/engine/BinaryPlistReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cinttypes>
 #include <cstdint>
@@ -10,8 +11,13 @@ namespace {
 
 constexpr size_t kMinSize = 41;       // magic, one object, the trailer
 constexpr size_t kTrailerBytes = 32;
-constexpr int kMaxDepth = 64;         // a list that holds itself ends here
-constexpr size_t kMaxValues = 1u << 18;  // shared references must not multiply without end
+constexpr uint32_t kMaxDepth = 1024;  // far beyond any real list
+// Dictionary keys are copied into every dictionary that uses them: the
+// copies may take this many times the file's size (plus a fixed allowance).
+constexpr uint64_t kKeyBytesPerFileByte = 16;
+constexpr uint64_t kKeyBytesAllowance = 1u << 20;
+constexpr uint32_t kUnseen = 0xFFFFFFFF;
+constexpr uint32_t kInProgress = 0xFFFFFFFE;
 
 uint64_t bigEndian(const unsigned char* p, size_t n) {
   uint64_t v = 0;
@@ -47,7 +53,7 @@ class Reader {
  public:
   Reader(const unsigned char* data, size_t size) : data_(data), size_(size) {}
 
-  bool parse(PlistValue& root) {
+  bool parse(PlistDocument& document) {
     if (size_ < kMinSize) {
       std::fprintf(stderr, "parse binary plist error: data size error\n");
       return false;
@@ -68,10 +74,114 @@ class Reader {
     if (offsetTable_ < 8 || offsetTable_ > tableEnd) return false;
     if (objectCount_ == 0 || objectCount_ > (tableEnd - offsetTable_) / offsetSize_) return false;
     if (top >= objectCount_) return false;
-    return parseObject(top, 0, root);
+    keyBytesLeft_ = uint64_t(size_) * kKeyBytesPerFileByte + kKeyBytesAllowance;
+    nodeOf_.assign(size_t(objectCount_), kUnseen);
+    nodes_ = &document.nodes;
+    return parseFrom(top);
   }
 
  private:
+  // A container whose elements are being read.
+  struct Frame {
+    uint64_t object = 0;
+    PlistNode node;
+    uint64_t start = 0;  // its first reference
+    uint64_t count = 0;  // elements, or key-value pairs
+    uint64_t next = 0;   // the next reference to read
+    uint32_t height = 1;
+    std::vector<uint32_t> keys;  // a dictionary's key nodes, until its values come
+  };
+  enum class Visit { Done, Opened, Failed };
+
+  // Depth-first without recursion: the frames are on the heap.
+  bool parseFrom(uint64_t top) {
+    uint32_t node = 0;
+    Visit v = visit(top, node);
+    while (v == Visit::Opened || (v == Visit::Done && !frames_.empty())) {
+      if (v == Visit::Done && !addElement(frames_.back(), node)) return false;
+      Frame& frame = frames_.back();
+      const uint64_t references = frame.node.kind == PlistNode::Kind::Dictionary ? 2 * frame.count : frame.count;
+      if (frame.next < references) {
+        const uint64_t ref = refAt(frame.start + frame.next * refSize_);
+        ++frame.next;
+        v = visit(ref, node);  // may open a frame above this one
+      } else {
+        if (frame.height > kMaxDepth) return false;
+        node = finish(frame.object, std::move(frame.node), frame.height);
+        frames_.pop_back();
+        v = Visit::Done;
+      }
+    }
+    return v == Visit::Done;
+  }
+
+  uint32_t finish(uint64_t object, PlistNode&& node, uint32_t height) {
+    const uint32_t index = uint32_t(nodes_->size());
+    nodes_->push_back(std::move(node));
+    heights_.push_back(height);
+    nodeOf_[size_t(object)] = index;
+    return index;
+  }
+
+  bool addElement(Frame& frame, uint32_t element) {
+    frame.height = std::max(frame.height, heights_[element] + 1);
+    if (frame.node.kind == PlistNode::Kind::Array) {
+      frame.node.items.push_back(element);
+      return true;
+    }
+    // A key stands for its text, so it must be a scalar.
+    if (frame.keys.size() < frame.count) {
+      if ((*nodes_)[element].kind != PlistNode::Kind::String) return false;
+      frame.keys.push_back(element);
+      return true;
+    }
+    const uint32_t key = frame.keys[frame.node.entries.size()];
+    const uint64_t keyBytes = (*nodes_)[key].text.size();
+    if (keyBytes > keyBytesLeft_) return false;
+    keyBytesLeft_ -= keyBytes;
+    frame.node.entries.emplace_back(key, element);
+    return true;
+  }
+
+  // A decoded object's node; a container not yet decoded opens a frame.
+  Visit visit(uint64_t ref, uint32_t& node) {
+    if (ref >= objectCount_) return Visit::Failed;
+    const uint32_t seen = nodeOf_[size_t(ref)];
+    if (seen == kInProgress) return Visit::Failed;  // a list that holds itself
+    if (seen != kUnseen) {
+      node = seen;
+      return Visit::Done;
+    }
+    uint64_t offset = 0;
+    if (!objectOffset(ref, offset)) return Visit::Failed;
+    const unsigned char marker = data_[offset];
+    if (marker >> 4 == 0xA || marker >> 4 == 0xC || marker >> 4 == 0xD) {
+      if (frames_.size() >= kMaxDepth) return Visit::Failed;
+      Frame frame;
+      frame.object = ref;
+      const bool dictionary = marker >> 4 == 0xD;
+      frame.node.kind = dictionary ? PlistNode::Kind::Dictionary : PlistNode::Kind::Array;
+      if (!readCount(offset, frame.count, frame.start) ||
+          !fits(frame.start, frame.count, (dictionary ? 2 : 1) * uint64_t(refSize_))) {
+        return Visit::Failed;
+      }
+      // The count fits the file, so these reservations do too.
+      if (dictionary) {
+        frame.keys.reserve(size_t(frame.count));
+        frame.node.entries.reserve(size_t(frame.count));
+      } else {
+        frame.node.items.reserve(size_t(frame.count));
+      }
+      nodeOf_[size_t(ref)] = kInProgress;
+      frames_.push_back(std::move(frame));
+      return Visit::Opened;
+    }
+    PlistNode scalar;
+    if (!parseScalar(offset, marker, scalar)) return Visit::Failed;
+    node = finish(ref, std::move(scalar), 0);
+    return Visit::Done;
+  }
+
   // The object's offset; every object lies between the magic and the offset table.
   bool objectOffset(uint64_t ref, uint64_t& offset) const {
     if (ref >= objectCount_) return false;
@@ -129,14 +239,8 @@ class Reader {
 
   uint64_t refAt(uint64_t at) const { return bigEndian(data_ + at, refSize_); }
 
-  // Collections are sized before their elements are read: the count must fit what is left.
-  bool withinBudget(uint64_t count) const { return count <= kMaxValues - values_; }
-
-  bool parseObject(uint64_t ref, int depth, PlistValue& out) {
-    uint64_t offset = 0;
-    if (depth > kMaxDepth || ++values_ > kMaxValues || !objectOffset(ref, offset)) return false;
-    const unsigned char marker = data_[offset];
-    out.kind = PlistValue::Kind::String;
+  bool parseScalar(uint64_t offset, unsigned char marker, PlistNode& out) const {
+    out.kind = PlistNode::Kind::String;
     switch (marker >> 4) {
       case 0x0:
         if (marker == 0x00) out.text = "null";
@@ -161,17 +265,12 @@ class Reader {
       case 0x5:
       case 0x6:
         return parseString(offset, marker >> 4 == 0x6, out);
-      case 0xA:
-      case 0xC:
-        return parseArray(offset, depth, out);
-      case 0xD:
-        return parseDictionary(offset, depth, out);
       default:
         return false;  // data, identifiers and the rest
     }
   }
 
-  bool parseReal(uint64_t offset, unsigned char marker, PlistValue& out) const {
+  bool parseReal(uint64_t offset, unsigned char marker, PlistNode& out) const {
     const uint64_t bytes = marker == 0x22 ? 4 : 8;
     if ((marker != 0x22 && marker != 0x23 && marker != 0x33) || !fits(offset + 1, bytes, 1)) return false;
     const uint64_t bits = bigEndian(data_ + offset + 1, bytes);
@@ -188,7 +287,7 @@ class Reader {
     return true;
   }
 
-  bool parseString(uint64_t offset, bool utf16, PlistValue& out) const {
+  bool parseString(uint64_t offset, bool utf16, PlistNode& out) const {
     uint64_t count = 0;
     uint64_t start = 0;
     if (!readCount(offset, count, start)) return false;
@@ -216,54 +315,26 @@ class Reader {
     return true;
   }
 
-  bool parseArray(uint64_t offset, int depth, PlistValue& out) {
-    uint64_t count = 0;
-    uint64_t start = 0;
-    if (!readCount(offset, count, start) || !fits(start, count, refSize_) || !withinBudget(count)) return false;
-    out.kind = PlistValue::Kind::Array;
-    out.items.resize(size_t(count));
-    for (uint64_t i = 0; i < count; ++i) {
-      if (!parseObject(refAt(start + i * refSize_), depth + 1, out.items[i])) return false;
-    }
-    return true;
-  }
-
-  bool parseDictionary(uint64_t offset, int depth, PlistValue& out) {
-    uint64_t count = 0;
-    uint64_t start = 0;
-    if (!readCount(offset, count, start) || !fits(start, count, 2 * uint64_t(refSize_)) || !withinBudget(count)) {
-      return false;
-    }
-    out.kind = PlistValue::Kind::Dictionary;
-    out.entries.resize(size_t(count));
-    for (uint64_t i = 0; i < count; ++i) {
-      // A key stands for its text, so it must be a scalar.
-      PlistValue key;
-      if (!parseObject(refAt(start + i * refSize_), depth + 1, key) || key.kind != PlistValue::Kind::String) {
-        return false;
-      }
-      out.entries[i].first = std::move(key.text);
-      if (!parseObject(refAt(start + (count + i) * refSize_), depth + 1, out.entries[i].second)) return false;
-    }
-    return true;
-  }
-
   const unsigned char* data_;
   size_t size_;
   size_t offsetSize_ = 0;
   size_t refSize_ = 0;
   uint64_t objectCount_ = 0;
   uint64_t offsetTable_ = 0;
-  size_t values_ = 0;
+  uint64_t keyBytesLeft_ = 0;
+  std::vector<uint32_t> nodeOf_;    // per object: its node, kUnseen or kInProgress
+  std::vector<uint32_t> heights_;   // per node: levels of containers down to its deepest scalar
+  std::vector<Frame> frames_;
+  std::vector<PlistNode>* nodes_ = nullptr;
 };
 
 }  // namespace
 
-bool parseBinaryPlist(const unsigned char* data, size_t size, PlistValue& root) {
+bool parseBinaryPlist(const unsigned char* data, size_t size, PlistDocument& document) {
   if (!data) size = 0;
-  root = PlistValue();
+  document = PlistDocument();
   Reader reader(data, size);
-  if (reader.parse(root)) return true;
-  root = PlistValue();
+  if (reader.parse(document)) return true;
+  document = PlistDocument();
   return false;
 }

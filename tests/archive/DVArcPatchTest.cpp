@@ -88,6 +88,39 @@ TEST_F(PatchTest, LargerFileMovesToTheEndAndTheCountStays) {
   EXPECT_EQ(arc.getFileOffset("d.png"), 180410);
 }
 
+// A larger file that moves into a free block is not counted again, so the
+// count falls below the number of live files; once at 0 it stays there.
+TEST_F(PatchTest, FileCountFallsBelowTheLiveFilesAndHoldsAtZero) {
+  struct Step {
+    const char* name;
+    size_t size;
+    char letter;
+    uint32_t count;  // CurFileCnt afterwards
+  };
+  const Step steps[] = {
+      {"a.png", 2, 'A', 2},  // in place, a free tail of 8 bytes
+      {"b.png", 7, 'B', 1},  // moves into that tail
+      {"a.png", 6, 'C', 0},  // moves into b.png's old block
+      {"b.png", 1, 'D', 0},  // in place
+      {"b.png", 2, 'E', 0},  // moves into a.png's first block: held at 0, not wrapped
+  };
+  uint32_t version = v11;
+  Bytes a = repeated('a', 10), b = repeated('b', 6);
+  for (const Step& step : steps) {
+    ASSERT_EQ(apply(patchBytes(version, version + 1, 10, 48, {{step.name, repeated(step.letter, step.size)}})), 1)
+        << step.name << step.letter;
+    ++version;
+    (std::string(step.name) == "a.png" ? a : b) = repeated(step.letter, step.size);
+    EXPECT_EQ(arc.header().CurFileCnt, step.count) << step.letter;
+    EXPECT_EQ(arc.header().ArchiveSize, 180416u) << step.letter;
+    auto r = reloaded();
+    EXPECT_EQ(r->header().CurFileCnt, step.count) << step.letter;
+    EXPECT_EQ(r->getArcVersion(path("res.pak")), version) << step.letter;
+    EXPECT_EQ(contentOf(*r, "a.png"), a) << step.letter;
+    EXPECT_EQ(contentOf(*r, "b.png"), b) << step.letter;
+  }
+}
+
 TEST_F(PatchTest, ApplyingWithoutSavingLeavesTheFileTablesAsTheyWere) {
   writeFile(path("p.patch"), patchBytes(v11, v12, 10, 48, {{"e.png", repeated('e', 3)}}));
   ASSERT_EQ(arc.updateFromPatchFile(path("p.patch")), 1);
@@ -167,6 +200,19 @@ TEST_F(PatchTest, ListFilesThatDoNotFitTheArchiveMakeNoPatch) {
     EXPECT_TRUE(android_host::logContains("arcfile", c.log)) << c.list;
   }
   EXPECT_EQ(arc.createPatchFile(path("no-list.txt"), dir_ + "/"), 0);
+}
+
+TEST_F(PatchTest, ListNamingTwoFilesWithTheSameHashesMakesNoPatch) {
+  // The hash never reads a name's last byte.
+  writeFile(path("icon1"), bytesOf("one"));
+  writeFile(path("icon2"), bytesOf("two"));
+  ASSERT_EQ(hashOf(path("icon1")), hashOf(path("icon2")));
+  writeFile(path("list.txt"), bytesOf("1.1\n1.2\n48\n10\n2\n" + path("icon1") + "\n" + path("icon2") + "\n"));
+  android_host::startLogCapture();
+  EXPECT_EQ(arc.createPatchFile(path("list.txt"), dir_ + "/"), 0);
+  android_host::stopLogCapture();
+  EXPECT_TRUE(android_host::logContains("arcfile", path("icon1") + " and " + path("icon2") + " have the same hashes"));
+  EXPECT_TRUE(readFile(path("1.1-1.2.patch")).empty());
 }
 
 // Two threads keep reading a file while patches rewrite it in place, shrink

@@ -67,6 +67,19 @@ TEST_F(DorvaPackTest, MakesAPatchThatTheArchiveAccepts) {
   EXPECT_EQ(open()->getArcVersion(), 0x00010002u);
 }
 
+TEST_F(DorvaPackTest, PatchOfTwoNamesWithTheSameHashesIsRefusedNamingBoth) {
+  ASSERT_EQ(pack("create " + path("res.pak") + " " + path("res")), 0);
+  writeFile(path("res/tile1"), bytesOf("one"));
+  writeFile(path("res/tile2"), bytesOf("two"));
+  writeFile(path("list.txt"), bytesOf("1.1\n1.2\n48\n10\n2\ntile1\ntile2\n"));
+  const std::string command = std::string(DORVA_PACK) + " patch " + path("res.pak") + " " + path("list.txt") + " " +
+                              dir_ + " -C " + path("res") + " >/dev/null 2>" + path("err.txt");
+  EXPECT_NE(WEXITSTATUS(std::system(command.c_str())), 0);
+  const Bytes err = readFile(path("err.txt"));
+  EXPECT_NE(std::string(err.begin(), err.end()).find("tile1 and tile2 have the same hashes"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(path("1.1-1.2.patch")));
+}
+
 TEST_F(DorvaPackTest, RefusesBadUse) {
   EXPECT_NE(pack(""), 0);
   EXPECT_NE(pack("create " + path("res.pak") + " " + path("res") + " --version"), 0);

@@ -2,8 +2,9 @@
 """Writes the binary property lists that the reader's tests read back.
 
 Most lists come from Python's plistlib (an independent writer). The few
-markers plistlib never writes (null, 4-byte reals, sets) and the broken lists
-are assembled by hand from the published format.
+markers plistlib never writes (null, 4-byte reals, sets), the deep and
+shared lists and the broken lists are assembled by hand from the published
+format. With --small the lists of megabytes are left out (for fuzz seeds).
 """
 import datetime
 import os
@@ -36,7 +37,7 @@ def by_hand(objects, top=0, ref_size=1, offset_size=2):
     return bytes(body)
 
 
-def main(directory):
+def main(directory, large):
     os.makedirs(directory, exist_ok=True)
 
     write(directory, "mixed_dict.bplist",
@@ -75,6 +76,30 @@ def main(directory):
     chain = [bytes([0xA2, i + 1, i + 1]) for i in range(40)] + [bytes([0x51]) + b"z"]
     write(directory, "shared_chain.bplist", by_hand(chain))
 
+    # A cycle of two arrays.
+    write(directory, "cycle.bplist", by_hand([bytes([0xA1, 1]), bytes([0xA1, 0])]))
+
+    # Large lists that real data tables reach (left out of fuzz seeds, where
+    # every input would be read at their size).
+    if large:
+        write(directory, "long_array.bplist", by_plistlib(list(range(300000))))
+        write(directory, "table.bplist", by_plistlib(
+            [{"field%02d" % f: "r%df%d" % (r, f) for f in range(50)} for r in range(6000)]))
+
+    # Arrays nested 600 and 1025 deep, each holding the next (two-byte references).
+    def nested(levels):
+        arrays = [bytes([0xA1]) + (i + 1).to_bytes(2, "big") for i in range(levels)]
+        return by_hand(arrays + [bytes([0x56]) + b"bottom"], ref_size=2, offset_size=3)
+    write(directory, "nested_600.bplist", nested(600))
+    write(directory, "too_deep.bplist", nested(1025))
+
+    # 1024 arrays of 1024 references each to the next one, the last to a
+    # string: 2^20 references, and a tree of 1024^1024 paths.
+    wide = [bytes([0xAF, 0x11]) + (1024).to_bytes(2, "big") + (i + 1).to_bytes(2, "big") * 1024
+            for i in range(1024)]
+    if large:
+        write(directory, "shared_wide.bplist", by_hand(wide + [bytes([0x51]) + b"z"], ref_size=2, offset_size=3))
+
     write(directory, "array_key.bplist", by_hand([bytes([0xD1, 1, 2]), bytes([0xA0]), bytes([0x51]) + b"v"]))
 
     # Counts and references that point outside the object table.
@@ -86,4 +111,5 @@ def main(directory):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    # make_bplists.py <directory> [--small]: --small leaves out the large lists.
+    main(sys.argv[1], "--small" not in sys.argv[2:])

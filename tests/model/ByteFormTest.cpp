@@ -229,6 +229,140 @@ TEST(ByteForm, BadBytesKeepWhatWasReadBefore) {
   }
 }
 
+namespace {
+
+// Every field the cut record holds equals the full record's; a list holds a
+// prefix of the full list, its last element possibly cut in turn.
+void expectFieldsEqualOrAbsent(const UserInfo& cut, const UserInfo& full, const std::string& at) {
+#define EQUAL_OR_ABSENT(c, f, field)                               \
+  do {                                                             \
+    if ((c).has_##field()) {                                       \
+      EXPECT_EQ((c).field(), (f).field()) << at << " " #field;     \
+    }                                                              \
+  } while (0)
+  EQUAL_OR_ABSENT(cut, full, addedfightingcount);
+  EQUAL_OR_ABSENT(cut, full, hasloginaward);
+  EQUAL_OR_ABSENT(cut, full, incomeaddscale);
+  EQUAL_OR_ABSENT(cut, full, secretkey);
+  if (cut.has_user()) {
+    const User& c = cut.user();
+    const User& f = full.user();
+    EQUAL_OR_ABSENT(c, f, id);
+    EQUAL_OR_ABSENT(c, f, name);
+    EQUAL_OR_ABSENT(c, f, image);
+    EQUAL_OR_ABSENT(c, f, hassecuritypassword);
+    if (c.has_userproperty()) {
+      EQUAL_OR_ABSENT(c.userproperty(), f.userproperty(), gold);
+      EQUAL_OR_ABSENT(c.userproperty(), f.userproperty(), rank);
+    }
+    if (c.has_vip()) {
+      EQUAL_OR_ABSENT(c.vip(), f.vip(), isvip);
+      EQUAL_OR_ABSENT(c.vip(), f.vip(), expiretime);
+      EQUAL_OR_ABSENT(c.vip(), f.vip(), viplevel);
+    }
+  }
+  ASSERT_LE(cut.officerlist_size(), full.officerlist_size()) << at;
+  for (int i = 0; i < cut.officerlist_size(); ++i) {
+    const Officer& c = cut.officerlist(i);
+    const Officer& f = full.officerlist(i);
+    EQUAL_OR_ABSENT(c, f, id);
+    EQUAL_OR_ABSENT(c, f, name);
+    if (c.has_skillenhance()) {
+      EQUAL_OR_ABSENT(c.skillenhance(), f.skillenhance(), attackenhancerate);
+    }
+  }
+#undef EQUAL_OR_ABSENT
+  // A packed list is one field: whole or absent.
+  if (cut.friendids_size() != 0) {
+    EXPECT_EQ(std::vector<int32_t>(cut.friendids().begin(), cut.friendids().end()),
+              std::vector<int32_t>(full.friendids().begin(), full.friendids().end()))
+        << at;
+  }
+}
+
+}  // namespace
+
+TEST(ByteForm, CutFieldsAreAbsentAtEveryDepth) {
+  UserInfo sent;
+  sent.set_addedfightingcount(300);
+  sent.set_hasloginaward(true);
+  sent.set_incomeaddscale(1.25);
+  sent.set_secretkey("key-\xce\xa3");
+  User* user = sent.mutable_user();
+  user->set_id(77);
+  user->set_name("张飞");
+  user->set_image("face.png");
+  user->mutable_userproperty()->set_gold(123456);
+  user->mutable_userproperty()->set_rank(-3);
+  user->mutable_vip()->set_isvip(true);
+  user->mutable_vip()->set_expiretime(1356998400.5);
+  user->mutable_vip()->set_viplevel(9);
+  user->set_hassecuritypassword(true);
+  for (int i = 0; i < 2; ++i) {
+    Officer* officer = sent.add_officerlist();
+    officer->set_id(500 + i);
+    officer->set_name(i == 0 ? "刘备" : "关羽");
+    officer->mutable_skillenhance()->set_attackenhancerate(0.5f + float(i));
+  }
+  // The friends as one packed list, as other writers send it.
+  const std::string bytes = bytesOf(sent) + lengthDelimited(8, varint(3) + varint(300) + varint(uint64_t(-7)));
+  bool complete = false;
+  const UserInfo full = recordFrom<UserInfo>(bytes, &complete);
+  ASSERT_TRUE(complete);
+  ASSERT_EQ(full.friendids_size(), 3);
+
+  int cutsInsideAField = 0;
+  for (size_t n = 0; n < bytes.size(); ++n) {
+    const std::string at = "cut at " + std::to_string(n);
+    const UserInfo cut = recordFrom<UserInfo>(bytes.substr(0, n), &complete);
+    if (!complete) ++cutsInsideAField;
+    expectFieldsEqualOrAbsent(cut, full, at);
+    // Fields that were whole are kept: the cut record reads the same again.
+    EXPECT_EQ(bytesOf(recordFrom<UserInfo>(bytesOf(cut))), bytesOf(cut)) << at;
+  }
+  EXPECT_GT(cutsInsideAField, int(bytes.size()) / 2);
+
+  // A cut inside the last field keeps every field before it.
+  const UserInfo nearlyAll = recordFrom<UserInfo>(bytes.substr(0, bytes.size() - 1));
+  EXPECT_EQ(nearlyAll.friendids_size(), 0);
+  EXPECT_EQ(nearlyAll.officerlist(1).skillenhance().attackenhancerate(), 1.5f);
+  EXPECT_EQ(nearlyAll.user().vip().expiretime(), 1356998400.5);
+}
+
+TEST(ByteForm, FieldThatFailsIsAbsentAndTheFieldsBeforeItStay) {
+  User head;
+  head.set_id(5);
+  const std::string good = bytesOf(head);
+  User_Vip vip;
+  vip.set_viplevel(4);
+  struct Case {
+    const char* what;
+    std::string tail;
+  };
+  const Case cases[] = {
+      {"varint cut", tag(2, kVarint) + "\x81"},
+      {"bool cut", tag(7, kVarint)},
+      {"text running past the end", tag(4, kLengthDelimited) + varint(6) + "abc"},
+      {"double cut in a sub-record",
+       tag(11, kLengthDelimited) + varint(bytesOf(vip).size() + 9) + bytesOf(vip) + tag(5, kFixed64) + "\x01\x02"},
+      {"varint longer than ten bytes", tag(3, kVarint) + std::string(11, '\xff')},
+  };
+  for (const Case& c : cases) {
+    bool complete = true;
+    User user = recordFrom<User>(good + c.tail, &complete);
+    EXPECT_FALSE(complete) << c.what;
+    EXPECT_EQ(user.id(), 5) << c.what;
+    EXPECT_FALSE(user.has_activedays()) << c.what;
+    EXPECT_FALSE(user.has_hassecuritypassword()) << c.what;
+    EXPECT_FALSE(user.has_name()) << c.what;
+    EXPECT_FALSE(user.has_country()) << c.what;
+    if (user.has_vip()) {
+      EXPECT_EQ(user.vip().viplevel(), 4) << c.what;
+      EXPECT_FALSE(user.vip().has_expiretime()) << c.what;
+    }
+  }
+}
+
 TEST(ByteForm, StreamLimits) {
   const std::string head = tag(2, kVarint) + varint(1);
   auto nestedGroups = [&](int depth) {
@@ -261,6 +395,16 @@ TEST(ByteForm, StreamLimits) {
     EXPECT_EQ(user.activedays(), 1) << c.what;
     EXPECT_TRUE(user.unknown_fields().empty()) << c.what;
   }
+
+  // A known text that runs past the limit is absent, not cut to it.
+  const std::string imageTag = tag(5, kLengthDelimited);
+  const size_t payload = (64u << 20) + 1 - head.size() - imageTag.size() - 4;
+  const std::string image = head + imageTag + varint(payload) + std::string(payload, 'x');
+  bool complete = true;
+  User user = recordFrom<User>(image, &complete);
+  EXPECT_FALSE(complete);
+  EXPECT_EQ(user.activedays(), 1);
+  EXPECT_FALSE(user.has_image());
 }
 
 TEST(ByteForm, TwinTypesShareTheirBytes) {

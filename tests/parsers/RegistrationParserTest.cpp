@@ -12,9 +12,9 @@ namespace {
 
 const char kEvent[] = R"({"isDraw": true, "processStatus": "PROCESSING",
     "awardEquips": [{"xmlId": 2103}, null],
-    "awardItems": [{"itemXmlId": 1, "num": 100, "awardType": "ITEM"}, {"itemXmlId": 4, "awardType": "ITEM"}],
+    "awardItems": [{"itemXmlId": 1, "num": 100, "awardType": "ITEM"}, {"itemXmlId": 4, "awardType": "ITEM"}, null],
     "awardOfficers": [{"id": 9, "name": "Zhou Cang"}],
-    "awardSoldiers": [{"itemXmlId": 0, "num": 50, "awardType": "SOLDIER", "soldierType": "archer"}, {}]})";
+    "awardSoldiers": [{"itemXmlId": 0, "num": 50, "awardType": "SOLDIER", "soldierType": "archer"}, {}, null]})";
 
 // Fills either event record from kEvent, as the parser must.
 template <class Event>
@@ -31,6 +31,7 @@ void fillExpectedEvent(Event* event, double now) {
   item->set_itemxmlid(4);
   item->set_num(0);
   item->set_awardtype("ITEM");
+  event->add_awarditems();  // a null element gives an empty record, as in every list
   Officer* officer = event->add_officer();
   *officer = parse(parseOfficer, R"({"id": 9, "name": "Zhou Cang"})").record;
   officer->set_timestamp(now);
@@ -44,6 +45,7 @@ void fillExpectedEvent(Event* event, double now) {
   soldier->set_num(0);
   soldier->set_awardtype("");
   soldier->set_soldiertype("");
+  event->add_awardsoldiers();
 }
 
 TEST(RegistrationParser, Table) {

@@ -12,13 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/archive/DVArcFile.h"
-#include "platform/archive/HashString.h"
+#include "platform/archive/NameCollisions.h"
 
 namespace fs = std::filesystem;
 using namespace dorva_archive;
@@ -68,24 +66,21 @@ int create(int argc, char** argv) {
     if (option == "--version") {
       if (arc.setArcVersion(value) != 1) return usage();
     } else if (option == "--resolution") {
-      arc.setArcResolution(uint16_t(std::strtoul(value.c_str(), nullptr, 10)));
+      arc.setArcResolution(uint16_t(std::strtoull(value.c_str(), nullptr, 10)));
     } else if (option == "--platform") {
-      arc.setArcPlatform(uint16_t(std::strtoul(value.c_str(), nullptr, 10)));
+      arc.setArcPlatform(uint16_t(std::strtoull(value.c_str(), nullptr, 10)));
     } else {
       return usage();
     }
   }
   if (!enter(dir)) return 1;
 
-  // Names are not stored, so two names with one pair of hashes cannot share the archive.
-  std::map<std::pair<uint32_t, uint32_t>, std::string> seen;
+  NameCollisions seen;
   int added = 0;
   int failures = 0;
   for (const std::string& name : filesBelowHere(archive)) {
-    const auto hashes = std::make_pair(HashString(name.c_str(), kHashName1), HashString(name.c_str(), kHashName2));
-    const auto [it, fresh] = seen.emplace(hashes, name);
-    if (!fresh) {
-      std::fprintf(stderr, "dorva-pack: %s and %s have the same hashes\n", it->second.c_str(), name.c_str());
+    if (const std::string* earlier = seen.earlierNameOf(name)) {
+      std::fprintf(stderr, "dorva-pack: %s and %s have the same hashes\n", earlier->c_str(), name.c_str());
       ++failures;
       continue;
     }
