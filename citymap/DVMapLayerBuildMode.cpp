@@ -9,6 +9,8 @@
 #include "citymap/DVGridMath.h"
 #include "citymap/DVGridOccupancy.h"
 #include "citymap/DVMapLayer.h"
+#include "citymap/DVPanelLayer.h"
+#include "citymap/DVRootLayer.h"
 #include "host/engine/Array.h"
 #include "host/engine/Menu.h"
 #include "host/engine/MenuItemImage.h"
@@ -55,6 +57,7 @@ void DVMapLayer::enterBuildMode() {
   for (engine::Object* object : *buildingSprites_) static_cast<DVBuildingSprite*>(object)->setIsTouchEnabled(false);
   showBuildView();
   gridLayer_->setIsVisible(true);
+  if (panelLayer) panelLayer->setIsVisible(false);
 }
 
 void DVMapLayer::exitBuildMode() {
@@ -64,6 +67,7 @@ void DVMapLayer::exitBuildMode() {
   }
   buildMode_ = false;
   gridLayer_->setIsVisible(false);
+  if (panelLayer) panelLayer->setIsVisible(true);
   if (delMenu_) {
     detachDelMenu();
     delMenu_->release();

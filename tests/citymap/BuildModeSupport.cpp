@@ -42,8 +42,21 @@ void BuildModeTest::TearDown() {
   RequestCenterTest::TearDown();
 }
 
-DVBuildingSprite* BuildModeTest::sprite(unsigned index) {
-  return static_cast<DVBuildingSprite*>(mapLayer->buildingSprites()->objectAtIndex(index));
+DVBuildingSprite* BuildModeTest::spriteWithId(int itemId) {
+  for (engine::Object* object : *mapLayer->buildingSprites()) {
+    auto* sprite = static_cast<DVBuildingSprite*>(object);
+    if (sprite->getItemId() == itemId && sprite->getItemXmlId() > 0) return sprite;
+  }
+  ADD_FAILURE() << "no building " << itemId;
+  return nullptr;
+}
+
+DVBuildingSprite* BuildModeTest::spriteOfKind(int kind) {
+  for (engine::Object* object : *mapLayer->buildingSprites()) {
+    auto* sprite = static_cast<DVBuildingSprite*>(object);
+    if (sprite->getItemXmlId() == kind) return sprite;
+  }
+  return nullptr;
 }
 
 engine::Point BuildModeTest::cellPoint(const engine::Point& cell) {

@@ -22,7 +22,10 @@ class BuildModeTest : public request_test::RequestCenterTest {
   void TearDown() override;
 
   static DVMapLayer* map() { return mapLayer; }
-  static DVBuildingSprite* sprite(unsigned index);
+  // The sprite of that item id, or of that kind (the cities' kinds are -100,
+  // -50 and -25); null when the map has none.
+  static DVBuildingSprite* spriteWithId(int itemId);
+  static DVBuildingSprite* spriteOfKind(int kind);
   // The screen (GL) point of a cell's centre, and of a sprite's cell.
   static engine::Point cellPoint(const engine::Point& cell);
   static engine::Point pointOf(const DVBuildingSprite* sprite) { return cellPoint(sprite->getGridPosition()); }

@@ -9,6 +9,7 @@
 #include "citymap/DVGridLayer.h"
 #include "citymap/DVGridMath.h"
 #include "citymap/DVGridOccupancy.h"
+#include "citymap/DVPanelLayer.h"
 #include "host/engine/Array.h"
 #include "host/engine/Menu.h"
 #include "host/engine/Node.h"
@@ -153,7 +154,7 @@ TEST_F(BuildModeTest, ANewBuildingShowsWhereTappedAndATapOnItAsks) {
 
   // A tap on another building moves it there.
   shell_host::clearRecordedCalls();
-  const engine::Point taken = sprite(4)->getGridPosition();
+  const engine::Point taken = spriteWithId(8005)->getGridPosition();
   tap(cellPoint(taken));
   EXPECT_EQ(building->getGridPosition(), taken);
   EXPECT_TRUE(dialogs().empty());
@@ -198,7 +199,7 @@ TEST_F(BuildModeTest, ADragOnTheSelectedBuildingMovesItCellByCellAndTheMapStays)
 // --- Move mode ---
 
 TEST_F(BuildModeTest, PickingFreesTheCellsAndLeavingMoveModeMarksThemAgain) {
-  DVBuildingSprite* building = sprite(0);
+  DVBuildingSprite* building = spriteWithId(8001);
   const engine::Point cell = building->getGridPosition();
   const int tag = building->getTag();
   ASSERT_EQ(cellsHolding(tag), 4);
@@ -226,7 +227,7 @@ TEST_F(BuildModeTest, PickingFreesTheCellsAndLeavingMoveModeMarksThemAgain) {
 }
 
 TEST_F(BuildModeTest, ATapOnThePickedBuildingSendsTheMoveAndTheReplySetsItDown) {
-  DVBuildingSprite* building = sprite(4);  // kind 875, one cell
+  DVBuildingSprite* building = spriteWithId(8005);  // kind 875, one cell
   pick(building);
   const engine::Point target = freeCell(building->getModelSize());
   tap(cellPoint(target));
@@ -243,6 +244,37 @@ TEST_F(BuildModeTest, ATapOnThePickedBuildingSendsTheMoveAndTheReplySetsItDown) 
   EXPECT_EQ(map()->selectedBuilding(), nullptr);
   EXPECT_EQ(map()->delMenu()->getParent(), nullptr);
   EXPECT_TRUE(map()->isMoveMode());
+}
+
+TEST_F(BuildModeTest, MoveModeMovesCitiesTooWithoutADelButton) {
+  struct Case {
+    int kind;
+    const char* prefix;  // of the move's text
+  };
+  int cities = 0;
+  for (const Case& c : {Case{-100, "1_"}, Case{-50, "2_"}, Case{-25, "3_"}}) {
+    SCOPED_TRACE(c.kind);
+    DVBuildingSprite* city = spriteOfKind(c.kind);
+    if (!city) continue;  // not on the map (yet)
+    ++cities;
+    map()->enterBuildMode();
+    map()->buildingButtonSelected(4);
+    const engine::Point at = map()->convertToWorldSpace(city->getPosition());
+    tap(at);
+    ASSERT_EQ(map()->selectedBuilding(), city);
+    EXPECT_EQ(map()->delMenu()->getParent(), nullptr);
+    server.clearRequests();
+    server.setReply("itemService", "singleDecorate", R"({"status":2})");
+    const size_t closes = indicatorCloses();
+    tap(at);
+    waitForReplies(closes);
+    ASSERT_EQ(bodiesOf("singleDecorate").size(), 1u);
+    const std::string text = placementOf(bodiesOf("singleDecorate")[0]);
+    EXPECT_EQ(text.substr(0, 2), c.prefix) << text;
+    EXPECT_EQ(map()->selectedBuilding(), nullptr);
+    map()->exitMoveMode();
+  }
+  EXPECT_GT(cities, 0);
 }
 
 // --- Placing a new building through the shell and the server ---
@@ -358,7 +390,7 @@ TEST_F(BuildModeTest, RepliesThatRefuseOrFail) {
 // --- Deleting ---
 
 TEST_F(BuildModeTest, DeletingAsksTwiceThenRemovesEveryRecordOfItsId) {
-  DVBuildingSprite* building = sprite(4);  // id 8005, kind 875
+  DVBuildingSprite* building = spriteWithId(8005);  // id 8005, kind 875
   const int id = building->getItemId();
   *userInfo.add_buildinglist() = userInfo.buildinglist(4);  // the id twice
   const int listBefore = userInfo.buildinglist_size();
@@ -394,7 +426,7 @@ TEST_F(BuildModeTest, DeletingAsksTwiceThenRemovesEveryRecordOfItsId) {
 }
 
 TEST_F(BuildModeTest, ABuildingWithItsOfficerIsNotDeleted) {
-  DVBuildingSprite* building = sprite(4);
+  DVBuildingSprite* building = spriteWithId(8005);
   building->addChild(engine::Node::node(), 0, DVBuildingSprite::kOfficerTag);
   pick(building);
   map()->delBuilding(nullptr);
@@ -406,17 +438,20 @@ TEST_F(BuildModeTest, ABuildingWithItsOfficerIsNotDeleted) {
 // --- Modes ---
 
 TEST_F(BuildModeTest, EnteringAndLeavingBuildMode) {
+  ASSERT_NE(panelLayer, nullptr);
+  EXPECT_TRUE(panelLayer->isVisible());
   map()->enterBuildMode();
   EXPECT_TRUE(map()->isBuildMode());
   EXPECT_TRUE(map()->gridLayer()->isVisible());
+  EXPECT_FALSE(panelLayer->isVisible());
   EXPECT_EQ(net_test::shellCallsOf({"showBuild"}).size(), 1u);
   for (engine::Object* object : *map()->buildingSprites()) {
     EXPECT_FALSE(static_cast<DVBuildingSprite*>(object)->isTouchEnabled());
   }
   // In build mode a touch reaches no sprite.
-  touchDown(pointOf(sprite(0)));
+  touchDown(pointOf(spriteWithId(8001)));
   EXPECT_EQ(map()->touchTarget(), nullptr);
-  touchUp(pointOf(sprite(0)));
+  touchUp(pointOf(spriteWithId(8001)));
 
   map()->buildingButtonSelected(4);
   EXPECT_TRUE(map()->isMoveMode());
@@ -432,6 +467,7 @@ TEST_F(BuildModeTest, EnteringAndLeavingBuildMode) {
   EXPECT_FALSE(map()->isBuildMode());
   EXPECT_FALSE(map()->isMoveMode());
   EXPECT_FALSE(map()->gridLayer()->isVisible());
+  EXPECT_TRUE(panelLayer->isVisible());
   EXPECT_EQ(map()->delMenu(), nullptr);
   ASSERT_EQ(server.requests().size(), 1u);
   EXPECT_EQ(server.requests()[0].path, "/dorva/userService/getUserInfo");
@@ -506,7 +542,7 @@ TEST_F(BuildModeTest, AReplyAfterTheSelectionWentLeavesTheMap) {
 }
 
 TEST_F(BuildModeTest, AMoveReplyAfterAPutBackLeavesTheBuildingWhereItWasPicked) {
-  DVBuildingSprite* building = sprite(4);
+  DVBuildingSprite* building = spriteWithId(8005);
   const engine::Point cell = building->getGridPosition();
   pick(building);
   tap(cellPoint(freeCell(building->getModelSize())));
@@ -520,7 +556,7 @@ TEST_F(BuildModeTest, AMoveReplyAfterAPutBackLeavesTheBuildingWhereItWasPicked) 
 }
 
 TEST_F(BuildModeTest, ADeletionReplyAfterAPutBackKeepsTheSpriteAndDropsTheRecords) {
-  DVBuildingSprite* building = sprite(4);
+  DVBuildingSprite* building = spriteWithId(8005);
   const int id = building->getItemId();
   pick(building);
   const size_t closes = indicatorCloses();
@@ -536,8 +572,8 @@ TEST_F(BuildModeTest, ADeletionReplyAfterAPutBackKeepsTheSpriteAndDropsTheRecord
 // --- Mended: a deletion frees only the building's own cells ---
 
 TEST_F(BuildModeTest, ADeletionOverAnotherBuildingLeavesItsCells) {
-  DVBuildingSprite* building = sprite(4);
-  DVBuildingSprite* other = sprite(5);  // kind 830, one cell
+  DVBuildingSprite* building = spriteWithId(8005);
+  DVBuildingSprite* other = spriteWithId(8006);  // kind 830, one cell
   pick(building);
   tap(pointOf(other));  // moved over the other building
   ASSERT_EQ(building->getGridPosition(), other->getGridPosition());
@@ -551,8 +587,8 @@ TEST_F(BuildModeTest, ADeletionOverAnotherBuildingLeavesItsCells) {
 }
 
 TEST_F(BuildModeTest, CancelOfTheDeletionNeverMarksOverAnother) {
-  DVBuildingSprite* building = sprite(4);
-  DVBuildingSprite* other = sprite(5);
+  DVBuildingSprite* building = spriteWithId(8005);
+  DVBuildingSprite* other = spriteWithId(8006);
   const engine::Point cell = building->getGridPosition();
   pick(building);
   tap(pointOf(other));
@@ -577,7 +613,7 @@ TEST_F(BuildModeTest, CancelOfTheDeletionNeverMarksOverAnother) {
 // --- Mended: no two sprites share a tag ---
 
 TEST_F(BuildModeTest, ErrorTenThousandThirtyOneInMoveModePutsThePickedBuildingBack) {
-  DVBuildingSprite* building = sprite(4);
+  DVBuildingSprite* building = spriteWithId(8005);
   const engine::Point cell = building->getGridPosition();
   pick(building);
   tap(cellPoint(freeCell(building->getModelSize())));
@@ -594,7 +630,7 @@ TEST_F(BuildModeTest, ErrorTenThousandThirtyOneInMoveModePutsThePickedBuildingBa
 }
 
 TEST_F(BuildModeTest, AfterADeletionTheNextNewBuildingGetsAFreshTag) {
-  DVBuildingSprite* building = sprite(4);
+  DVBuildingSprite* building = spriteWithId(8005);
   pick(building);
   size_t closes = indicatorCloses();
   map()->onConFirmOK(3);
@@ -625,7 +661,7 @@ TEST_F(BuildModeTest, ASecondChoiceAbandonsThePlacementOrTheMove) {
   first->release();
   map()->buildingCanceled();
 
-  DVBuildingSprite* picked = sprite(0);
+  DVBuildingSprite* picked = spriteWithId(8001);
   pick(picked);
   map()->buildingSelected(875, -1);
   EXPECT_FALSE(map()->isMoveMode());
