@@ -14,7 +14,8 @@
 //
 // BM_BuildModeDragFrame: the same frame in build mode: the 20 x 20 overlay
 // (761 cells and its lines) with the 2 x 2 highlight of a new building that
-// a finger drags one cell per frame (a touch move, then the frame).
+// a finger drags one cell per frame (a touch move, then the frame); with
+// drag:0 the finger rests on it, so the overlay alone is measured.
 #include <benchmark/benchmark.h>
 #include <GLES/gl.h>
 
@@ -193,6 +194,7 @@ engine::Point freeCellInWindow(DVMapLayer* map) {
 }
 
 void BM_BuildModeDragFrame(benchmark::State& state) {
+  const bool drag = state.range(0) != 0;
   setUpOnce();
   DVMapLayer* map = runCity();
   userInfo.mutable_user()->mutable_userproperty()->set_gold(1000000);
@@ -208,7 +210,7 @@ void BM_BuildModeDragFrame(benchmark::State& state) {
   int moves = 0;
   engine::Point cell = map->selectedBuilding()->getGridPosition();
   for (auto _ : state) {
-    map->ccTouchesMoved(touchAt(at + engine::Point(frame % 2 == 0 ? griddiagonal : 2 * griddiagonal, 0)));
+    if (drag) map->ccTouchesMoved(touchAt(at + engine::Point(frame % 2 == 0 ? griddiagonal : 2 * griddiagonal, 0)));
     director()->step(1.0f / 60);
     glFinish();
     ++frame;
@@ -227,6 +229,6 @@ BENCHMARK(BM_LoadMapInfo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainSpritesFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BuildModeDragFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildModeDragFrame)->Unit(benchmark::kMicrosecond)->ArgName("drag")->Arg(0)->Arg(1);
 
 }  // namespace
