@@ -2,6 +2,7 @@
 // finger in build and move mode, the shell's dialogs and their answers, and
 // the build requests at the fake server with their replies.
 #include <gtest/gtest.h>
+#include <json-c/json.h>
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "citymap/DVPanelLayer.h"
 #include "host/engine/Array.h"
 #include "host/engine/Menu.h"
+#include "host/engine/MenuItem.h"
 #include "host/engine/Node.h"
 #include "host/shell/JvmHost.h"
 #include "model/ModelGlobals.h"
@@ -397,7 +399,10 @@ TEST_F(BuildModeTest, DeletingAsksTwiceThenRemovesEveryRecordOfItsId) {
   pick(building);
   building->retain();
 
-  map()->delBuilding(nullptr);
+  // The Del button on the building.
+  ASSERT_EQ(map()->delMenu()->getParent(), building);
+  auto* del = static_cast<engine::MenuItem*>(map()->delMenu()->getChildren().at(0));
+  del->activate();
   EXPECT_EQ(dialogs(), std::vector<std::string>{alert(map(), 2, 60012)});
   answer(true, 2);
   EXPECT_EQ(net_test::shellCallsWithArgs({"showPassWordDialog"}),
@@ -499,6 +504,20 @@ TEST_F(BuildModeTest, BuildBarButtons) {
     EXPECT_EQ(map()->isBuildMode(), c.buildMode);
     if (map()->selectedBuilding()) map()->buildingCanceled();
   }
+}
+
+TEST_F(BuildModeTest, ErrorTenThousandThirtyOneWithNothingSelectedChangesNothing) {
+  map()->enterBuildMode();
+  const unsigned sprites = map()->buildingSprites()->count();
+  const int nextTag = map()->nextSpriteTag();
+  json_object* reply = json_tokener_parse(R"({"status":7,"errorcode":10031})");
+  for (int tag : {1, 2, 3, 10}) {
+    map()->onHttpRequestResponse(net_test::makeRequest(server.baseUrl(), tag, map()), reply);
+  }
+  json_object_put(reply);
+  EXPECT_EQ(map()->buildingSprites()->count(), sprites);
+  EXPECT_EQ(map()->nextSpriteTag(), nextTag);
+  EXPECT_EQ(map()->selectedBuilding(), nullptr);
 }
 
 // --- Mended: replies and answers after the selection went ---
