@@ -67,6 +67,10 @@ void DVMapLayer::loadMapInfo() {
 void DVMapLayer::cleanMap() {
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "cleanMap");
   clearGridMap();
+  // The build steps' selection goes with the sprites; a reply still under
+  // way finds it gone and leaves the new map alone.
+  detachDelMenu();
+  selectedBuilding_ = nullptr;
 
   // Every tagged child: the cities, buildings and animals, with their timers.
   engine::Array* children = engine::Array::create();

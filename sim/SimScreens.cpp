@@ -4,6 +4,7 @@
 // "all" and "sheet" are taken (--screen all, dorva-sim-sheet.png).
 #include <algorithm>
 
+#include "sim/BuildScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
 #include "sim/MainCityScreenSteps.h"
 #include "sim/SimScreen.h"
@@ -31,6 +32,15 @@ const std::vector<SimScreen>& simScreens() {
        "the arena: platforms, figures, the week's score 120, then the troop order answered with 4 fights left",
        {},
        {{"arena entrance", enterArena}, {"troop order", tapTroopOrder}, {"fights left", answerFightLimit}}},
+      {"build",
+       "build mode on the own city: the grid overlay and a new gold decoration (875) placed half transparent on a "
+       "green footprint, the shell asked to confirm",
+       {},
+       {{"build mode", enterBuildMode},
+        {"select decoration", selectDecoration},
+        {"pan to the grid", panToGrid},
+        {"tap free cell", tapFreeCell},
+        {"tap new building", tapNewBuilding}}},
   };
   return screens;
 }
