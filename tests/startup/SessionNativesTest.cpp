@@ -108,7 +108,7 @@ TEST_F(SessionTest, LogoutResetsThePlayerAndTheSecondLoginReusesTheScreens) {
   // The next login: the same screens, the same variant, the turntable offered again.
   login(32);
   EXPECT_EQ(mapLayer, map);
-  EXPECT_EQ(rootLayer->getChildrenCount(), 1u);
+  EXPECT_EQ(rootLayer->getChildrenCount(), 2u);  // the map and the panel
   EXPECT_EQ(intSolu, 4);
   EXPECT_EQ(SCENE_WIDTH, 1928);
   EXPECT_EQ(GRID_OFFSET_Y, 921);
