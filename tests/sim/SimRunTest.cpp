@@ -97,7 +97,7 @@ TEST(SimScreens, AnUnknownScreenIsRefusedWithExitTwo) {
   const std::string folder = scratchFolder("dorva-sim-unknown");
   const SimOutput run = runSim("unknown", "--screen no-such-screen --out '" + folder + "/dorva-sim.png'");
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.output.find("unknown screen \"no-such-screen\"; the screens are: home, home-small"), std::string::npos)
+  EXPECT_NE(run.output.find("unknown screen \"no-such-screen\"; the screens are: home, home-small, panel-folded, gift"), std::string::npos)
       << run.output;
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
@@ -108,7 +108,7 @@ TEST(SimScreens, AllRunsEveryScreenInAProcessOfItsOwnAndWritesTheSheet) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   // one transcript and one picture per screen, each from a fresh process
-  for (const char* name : {"home", "home-small"}) {
+  for (const char* name : {"home", "home-small", "panel-folded", "gift"}) {
     EXPECT_NE(run.output.find(std::string("=== screen ") + name + ": done"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(std::string("dorva-sim --screen ") + name + ": "), std::string::npos);
     const sim::Picture picture = readPicture(folder + "/dorva-sim-" + name + ".png");
@@ -122,12 +122,12 @@ TEST(SimScreens, AllRunsEveryScreenInAProcessOfItsOwnAndWritesTheSheet) {
        at = run.output.find("[Java shell] done", at + 1)) {
     ++starts;
   }
-  EXPECT_EQ(starts, 2u);
+  EXPECT_EQ(starts, 4u);
 
-  // the sheet: two cells side by side, the pictures scaled to 320 x 180 with their names below
-  EXPECT_NE(run.output.find("sheet: 2 screens written to " + folder + "/dorva-sim-sheet.png"), std::string::npos);
+  // the sheet: four cells side by side, the pictures scaled to 320 x 180 with their names below
+  EXPECT_NE(run.output.find("sheet: 4 screens written to " + folder + "/dorva-sim-sheet.png"), std::string::npos);
   const sim::Picture sheet = readPicture(folder + "/dorva-sim-sheet.png");
-  EXPECT_EQ(sheet.width, 8 + 2 * (320 + 8));
+  EXPECT_EQ(sheet.width, 8 + 4 * (320 + 8));
   EXPECT_EQ(sheet.height, 8 + 180 + 28 + 8);
   const auto at = [&](int x, int y) { return &sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4]; };
   const sim::Picture home = readPicture(folder + "/dorva-sim-home.png");
