@@ -35,7 +35,7 @@ bool patchIsComplete(ReadableFile& patch, uint32_t count) {
   for (uint32_t i = 0; i < count; ++i) {
     unsigned char raw[kPatchFileHeaderBytes];
     if (pos + kPatchFileHeaderBytes > uint64_t(length) || !patch.readAt(pos, raw, sizeof raw)) return false;
-    pos += kPatchFileHeaderBytes + decodePatchFileHeader(raw).size;
+    pos += uint64_t(kPatchFileHeaderBytes) + decodePatchFileHeader(raw).size;  // no wrap where size_t is 32 bits
     if (pos > uint64_t(length)) return false;
   }
   return true;
@@ -167,9 +167,10 @@ int DVArcFile::createPatchFile(const std::string& listPath, const std::string& o
   TArcPatchHeader ph;
   ph.fromVersion = VersionStr2UL(fromText);
   ph.toVersion = VersionStr2UL(toText);
-  ph.resolution = uint32_t(std::strtoul(resolutionText.c_str(), nullptr, 10));
-  ph.platform = uint32_t(std::strtoul(platformText.c_str(), nullptr, 10));
-  ph.count = uint32_t(std::strtoul(countText.c_str(), nullptr, 10));
+  // Read in 64 bits whatever the width of long, then kept to the field's 32.
+  ph.resolution = uint32_t(std::strtoull(resolutionText.c_str(), nullptr, 10));
+  ph.platform = uint32_t(std::strtoull(platformText.c_str(), nullptr, 10));
+  ph.count = uint32_t(std::strtoull(countText.c_str(), nullptr, 10));
   const char* refusal = nullptr;
   if (ph.fromVersion != current.ulVersion) {
     refusal = kFromVersionDiffers;

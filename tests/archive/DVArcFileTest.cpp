@@ -46,6 +46,9 @@ TEST(HashString, KnownValuesAgreeForAllTypesAndKeepCase) {
       {"building.plist", 0x486968CD},
       {"Building.plist", 0x6EB432AD},
       {"animation/ShouShui.plist", 0x4756339B},
+      // Bytes above 0x7F count as 0x80..0xFF on every processor: GBK and UTF-8 names.
+      {"\xb3\xc7\xb3\xd8.png", 0x85EBFD3D},
+      {"\xe6\xad\xa6\xe5\xb0\x86/\xe5\x85\xb3\xe7\xbe\xbd.plist", 0x63A61091},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HashString(c.name, kHashOffset), c.hash) << c.name;
@@ -246,6 +249,19 @@ TEST_F(ArcPackingTest, AddedFilesReadBackAndASecondAddOfANameIsRefused) {
   EXPECT_EQ(r->getFileOffset("a.png"), 180400);
   EXPECT_EQ(r->header().CurFileCnt, 2u);
   EXPECT_EQ(r->header().ArchiveSize, 180400u + 10 + 12);
+}
+
+TEST_F(ArcPackingTest, NameWithBytesAbove0x7FIsStoredInTheSlotOfItsHash) {
+  const std::string name = "\xb3\xc7\xb3\xd8.png";  // GBK
+  writeFile(name, bytesOf("city"));
+  ASSERT_EQ(arc.addFile(name), 1);
+  auto r = reopened();
+  EXPECT_EQ(contentOf(*r, name), bytesOf("city"));
+  const Bytes raw = readFile(path("res.pak"));
+  const TArcHash entry = decodeHash(raw.data() + kHashTableOffset + 4369 * kEntryBytes);
+  EXPECT_EQ(entry.hash1, 0x85EBFD3Du);
+  EXPECT_EQ(entry.hash2, 0x85EBFD3Du);
+  EXPECT_EQ(entry.bIdx, 0u);
 }
 
 TEST_F(ArcPackingTest, DeletedNameCanBeAddedAgainIntoItsFreedBlock) {

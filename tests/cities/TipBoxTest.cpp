@@ -1,7 +1,10 @@
 // The tip box of the three modes and the truce countdown, from records, headless.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <string>
+#include <thread>
 
 #include "cities/DVMianZhanTimeTip.h"
 #include "cities/DVTipBoxSprite.h"
@@ -20,6 +23,14 @@ std::string textOf(const engine::LabelTTF* label) { return label ? label->getStr
 
 class TipBoxTest : public CityTest {
  protected:
+  // The tips read whole seconds of the wall clock against records stamped
+  // with now(): each case starts right after a second turns, so that a slow
+  // run (under emulation) does not cross into the next one half-way.
+  void SetUp() override {
+    CityTest::SetUp();
+    const time_t start = android_host::wallClockSeconds();
+    while (android_host::wallClockSeconds() == start) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   DVTipBoxSprite* addTip(int mode) {
     DVTipBoxSprite* tip = DVTipBoxSprite::create(mode);
     scene->addChild(tip);

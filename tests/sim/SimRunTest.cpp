@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "tests/golden/PictureCompare.h"
 
 namespace {
@@ -23,9 +25,20 @@ struct SimOutput {
   std::string output;  // stdout and stderr
 };
 
+// Scratch files live under a folder of this process, so that suites of other
+// build trees running at the same time never read each other's pictures.
+std::string processTempDir() {
+  static const std::string folder = [] {
+    const std::string path = ::testing::TempDir() + "dorva-sim-tests-" + std::to_string(getpid()) + "/";
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return folder;
+}
+
 // dorva-sim with the arguments, its output kept in a file named after `label`.
 SimOutput runSim(const std::string& label, const std::string& arguments) {
-  const std::string outputPath = ::testing::TempDir() + "dorva-sim-run-" + label + ".txt";
+  const std::string outputPath = processTempDir() + "dorva-sim-run-" + label + ".txt";
   const std::string command = std::string(DORVA_SIM_PATH) + " " + arguments + " > '" + outputPath + "' 2>&1";
   const int status = std::system(command.c_str());
   std::ifstream in(outputPath);
@@ -42,7 +55,7 @@ sim::Picture readPicture(const std::string& path) {
 }
 
 std::string scratchFolder(const std::string& name) {
-  const std::string folder = ::testing::TempDir() + name;
+  const std::string folder = processTempDir() + name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

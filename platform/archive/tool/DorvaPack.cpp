@@ -66,9 +66,9 @@ int create(int argc, char** argv) {
     if (option == "--version") {
       if (arc.setArcVersion(value) != 1) return usage();
     } else if (option == "--resolution") {
-      arc.setArcResolution(uint16_t(std::strtoul(value.c_str(), nullptr, 10)));
+      arc.setArcResolution(uint16_t(std::strtoull(value.c_str(), nullptr, 10)));
     } else if (option == "--platform") {
-      arc.setArcPlatform(uint16_t(std::strtoul(value.c_str(), nullptr, 10)));
+      arc.setArcPlatform(uint16_t(std::strtoull(value.c_str(), nullptr, 10)));
     } else {
       return usage();
     }
