@@ -110,7 +110,9 @@ TEST(SimScreens, AnUnknownScreenIsRefusedWithExitTwo) {
   const std::string folder = scratchFolder("dorva-sim-unknown");
   const SimOutput run = runSim("unknown", "--screen no-such-screen --out '" + folder + "/dorva-sim.png'");
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.output.find("unknown screen \"no-such-screen\"; the screens are: home, home-small, panel-folded, gift"), std::string::npos)
+  EXPECT_NE(run.output.find(
+                "unknown screen \"no-such-screen\"; the screens are: home, home-small, panel-folded, gift"),
+            std::string::npos)
       << run.output;
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
