@@ -451,6 +451,15 @@ TEST_F(PanelTouchTest, AFoldIsRefusedWhileTheShellsMenuIsOpenButNotAtLogout) {
   EXPECT_FALSE(panel()->expandButton()->isVisible());
   EXPECT_TRUE(panel()->toolButton(1)->isVisible());
 
+  // a visited city with the menu open keeps the bar out too
+  noteIndicator();
+  center()->visit(kCannedFriendId);
+  waitForReply();
+  step(0.4f);
+  EXPECT_TRUE(panel()->getIsToolExpand());
+  EXPECT_TRUE(panel()->toolButton(4)->isVisible());
+  EXPECT_FALSE(panel()->expandButton()->isVisible());
+
   mainActivity("logoutNative");
   loginWithCannedAccount("tok-1");
   step(0.4f);
@@ -513,7 +522,8 @@ TEST_F(PanelTouchTest, TheGuideArrowStandsOverExpandWhenFoldedAndOverToolOneWhen
 
 TEST_F(PanelTouchTest, TheCountdownStartsFromTheTimeLeftSinceTheStateWasRead) {
   loginWithCannedAccount();
-  giftState(2, 600, 100);
+  giftState(2, 600, 0);
+  android_host::setWallClockOffset(100);  // read 100 s ago
   panel()->loadUserInfo();
   step(kFrame);
   step(1.0f);
