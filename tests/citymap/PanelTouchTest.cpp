@@ -62,7 +62,8 @@ class PanelTouchTest : public request_test::RequestCenterTest {
     if (DVPanelLayer* shown = panel()) {
       shown->setIsVisible(true);
       shown->setIsNewGuide(false);
-      mainActivity("logoutNative");
+      shown->foldPanelAtLogout();
+      shown->removeGiftSprite();
       step(0.4f);
     }
     android_host::setWallClockOffset(0);
