@@ -207,7 +207,8 @@ void DVPanelLayer::fold(bool askShell) {
   _guidePoint = Point(0, 0);
   if (_isNewGuide) newComerGuide();
   runAction(engine::Sequence::createWithTwoActions(
-      engine::DelayTime::create(kMoveTime), engine::CallFunc::create(this, engine::selector(&DVPanelLayer::hideTools))));
+      engine::DelayTime::create(kMoveTime),
+      engine::CallFunc::create(this, engine::selector(&DVPanelLayer::hideTools))));
 }
 
 void DVPanelLayer::hideTools() {

@@ -31,7 +31,8 @@ bool touchNative(JNIEnv* env, const char* method, const engine::Point& view) {
   env->SetFloatArrayRegion(xs, 0, 1, &x);
   jfloatArray ys = env->NewFloatArray(1);
   env->SetFloatArrayRegion(ys, 0, 1, &y);
-  const bool ok = callShellStatic(env, kRenderer, method, "([I[F[F)V", {objectValue(ids), objectValue(xs), objectValue(ys)});
+  const bool ok =
+      callShellStatic(env, kRenderer, method, "([I[F[F)V", {objectValue(ids), objectValue(xs), objectValue(ys)});
   env->DeleteLocalRef(ids);
   env->DeleteLocalRef(xs);
   env->DeleteLocalRef(ys);
