@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sim/HomeScreenSteps.h"
+#include "sim/MainCityScreenSteps.h"
 #include "sim/PanelScreenSteps.h"
 #include "sim/SimScreen.h"
 
@@ -20,6 +21,11 @@ const std::vector<SimScreen>& simScreens() {
        "the own city on a phone of the small asset class 32: smaller tiles, scene and layout, root scale 1.55",
        {{"small asset class", smallAssetClass}},
        {}},
+      {"maincity-tip",
+       "the own main city under truce, the inn burning, soldiers scattered, income due: the player collects the "
+       "ingot and holds the official residence (its tip and the truce countdown)",
+       {},
+       {{"tap the ingot", tapIngot}, {"hold the official residence", holdResidence}}},
       {"panel-folded",
        "the home screen after the tool bar was expanded and folded again: the expand button back, the tools hidden",
        {},

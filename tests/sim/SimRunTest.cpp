@@ -110,8 +110,8 @@ TEST(SimScreens, AnUnknownScreenIsRefusedWithExitTwo) {
   const std::string folder = scratchFolder("dorva-sim-unknown");
   const SimOutput run = runSim("unknown", "--screen no-such-screen --out '" + folder + "/dorva-sim.png'");
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.output.find(
-                "unknown screen \"no-such-screen\"; the screens are: home, home-small, panel-folded, gift"),
+  EXPECT_NE(run.output.find("unknown screen \"no-such-screen\"; the screens are: home, home-small, maincity-tip, "
+                            "panel-folded, gift"),
             std::string::npos)
       << run.output;
   EXPECT_TRUE(std::filesystem::is_empty(folder));
@@ -123,7 +123,7 @@ TEST(SimScreens, AllRunsEveryScreenInAProcessOfItsOwnAndWritesTheSheet) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   // one transcript and one picture per screen, each from a fresh process
-  for (const char* name : {"home", "home-small", "panel-folded", "gift"}) {
+  for (const char* name : {"home", "home-small", "maincity-tip", "panel-folded", "gift"}) {
     EXPECT_NE(run.output.find(std::string("=== screen ") + name + ": done"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(std::string("dorva-sim --screen ") + name + ": "), std::string::npos);
     const sim::Picture picture = readPicture(folder + "/dorva-sim-" + name + ".png");
@@ -137,13 +137,13 @@ TEST(SimScreens, AllRunsEveryScreenInAProcessOfItsOwnAndWritesTheSheet) {
        at = run.output.find("[Java shell] done", at + 1)) {
     ++starts;
   }
-  EXPECT_EQ(starts, 4u);
+  EXPECT_EQ(starts, 5u);
 
-  // the sheet: four cells side by side, the pictures scaled to 320 x 180 with their names below
-  EXPECT_NE(run.output.find("sheet: 4 screens written to " + folder + "/dorva-sim-sheet.png"), std::string::npos);
+  // the sheet: four cells to a row, two rows, the pictures scaled to 320 x 180 with their names below
+  EXPECT_NE(run.output.find("sheet: 5 screens written to " + folder + "/dorva-sim-sheet.png"), std::string::npos);
   const sim::Picture sheet = readPicture(folder + "/dorva-sim-sheet.png");
   EXPECT_EQ(sheet.width, 8 + 4 * (320 + 8));
-  EXPECT_EQ(sheet.height, 8 + 180 + 28 + 8);
+  EXPECT_EQ(sheet.height, 8 + 2 * (180 + 28 + 8));
   const auto at = [&](int x, int y) { return &sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4]; };
   const sim::Picture home = readPicture(folder + "/dorva-sim-home.png");
   const uint8_t* scaled = at(8 + 160, 8 + 90);
