@@ -7,6 +7,8 @@
 #include <string>
 
 #include "citymap/DVMapLayer.h"
+#include "citymap/DVPanelLayer.h"
+#include "citymap/DVScreenClassTable.h"
 #include "citymap/DVSceneValues.h"
 #include "host/engine/Animate.h"
 #include "host/engine/Animation.h"
@@ -103,6 +105,21 @@ void loadEffectSheets() {
 // Where the map starts: its origin below and left of the window.
 const engine::Point kMapStart(-100, -200);
 
+// Where the panel stands, by screen class; other classes at (0, 0).
+struct PanelPlace {
+  int screenClass;
+  engine::Point position;
+};
+const PanelPlace kPanelPlaces[] = {
+    {1, engine::Point(170, -90)}, {2, engine::Point(150, -80)}, {3, engine::Point(140, -80)},
+    {104, engine::Point(165, -90)},
+};
+
+engine::Point panelPositionFor(int screenClass) {
+  const PanelPlace* place = screenClassEntry(kPanelPlaces, screenClass);
+  return place ? place->position : engine::Point(0, 0);
+}
+
 constexpr int kTopZOrder = INT_MAX;
 constexpr int kLoadingFrames = 8;
 constexpr float kLoadingDuration = 0.8f;
@@ -169,10 +186,20 @@ void DVRootLayer::refreshGame() {
   }
   mapLayer->loadMapInfo();
 
+  // The panel too, drawn over the map; it shows the player of every refresh.
+  if (!panelLayer) {
+    panelLayer = DVPanelLayer::node();
+    panelLayer->setAnchorPoint(engine::Point(0, 0));
+    panelLayer->setPosition(panelPositionFor(intSolu));
+    rootLayer->addChild(panelLayer);
+  }
+  panelLayer->loadUserInfo();
+
   // The turntable is offered once per login.
   if (isFirstLoad && userInfo.continuousloginawardcount() > 0) isHasZhuanpan = true;
   showFriendList(true);
   isFirstLoad = false;
+  panelLayer->refreshMeiGuiJNI();
 }
 
 void DVRootLayer::logout() {
@@ -183,10 +210,18 @@ void DVRootLayer::logout() {
 
 void DVRootLayer::openJunJiYing() {
   if (mapLayer) mapLayer->setIsTouchEnabled(false);
+  if (panelLayer) {
+    panelLayer->setIsTouchEnabled(false);
+    panelLayer->setIsVisible(false);
+  }
 }
 
 void DVRootLayer::closeJunJiYing() {
   if (mapLayer) mapLayer->setIsTouchEnabled(true);
+  if (panelLayer) {
+    panelLayer->setIsTouchEnabled(true);
+    panelLayer->setIsVisible(true);
+  }
 }
 
 void DVRootLayer::showLoading() {

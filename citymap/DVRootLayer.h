@@ -37,13 +37,14 @@ class DVRootLayer : public engine::Layer {
   static DVMapLayer* getMapLayer();
   static DVPanelLayer* getPanelLayer();
 
-  // Builds the home screen for the account or the visited player just parsed.
+  // Builds the home screen for the account or the visited player just parsed:
+  // the map and the panel are made once, the panel shows the player each time.
   static void refreshGame();
   // Back to the state before the first refresh of a login.
   static void logout();
 
-  // The war-room plan covers the home screen: the map stops taking touches
-  // (and takes them again).
+  // The war-room plan covers the home screen: the map and the panel stop
+  // taking touches and the panel hides (and back).
   static void openJunJiYing();
   static void closeJunJiYing();
 

@@ -59,8 +59,11 @@ bool failed(JNIEnv* env, const std::string& what) {
 
 JNIEnv* createVm() {
   std::string classPath = std::string("-Djava.class.path=") + DORVA_SHELL_JAR;
+  // where the shell's picture fetches find the generated assets
+  std::string assets = std::string("-Ddorva.assets=") + DORVA_ASSETS_DIR;
   JavaVMOption options[] = {
       {const_cast<char*>(classPath.c_str()), nullptr},
+      {const_cast<char*>(assets.c_str()), nullptr},
       {const_cast<char*>("-Xcheck:jni"), nullptr},
       {const_cast<char*>("-Djava.awt.headless=true"), nullptr},
       // the VM's own messages (JNI check warnings among them) stay off the sim's transcript

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "citymap/DVMapLayer.h"
+#include "citymap/DVPanelLayer.h"
 #include "citymap/DVRootLayer.h"
 #include "citymap/DVSceneValues.h"
 #include "host/android/JniHelper.h"
@@ -198,7 +199,7 @@ TEST_F(RootLayerTest, SceneHoldsOnlyTheRootLayerUntilTheFirstRefresh) {
   EXPECT_EQ(DVRootLayer::getPanelLayer(), nullptr);
 }
 
-TEST_F(RootLayerTest, MapIsMadeOnceAndKeptAcrossLogins) {
+TEST_F(RootLayerTest, MapAndPanelAreMadeOnceAndKeptAcrossLogins) {
   deviceAnswers(48);
   launch(960, 540);
   DVRootLayer::refreshGame();
@@ -208,11 +209,16 @@ TEST_F(RootLayerTest, MapIsMadeOnceAndKeptAcrossLogins) {
   EXPECT_EQ(map->getAnchorPoint(), engine::Point(0, 0));
   EXPECT_EQ(map->getPosition(), engine::Point(-100, -200));
   EXPECT_EQ(map->tiles()->count(), 6u);
+  DVPanelLayer* panel = DVRootLayer::getPanelLayer();
+  ASSERT_NE(panel, nullptr);
+  // over the map
+  EXPECT_EQ(rootLayer->getChildren(), (std::vector<engine::Node*>{map, panel}));
 
   DVRootLayer::logout();
   DVRootLayer::refreshGame();
   EXPECT_EQ(DVRootLayer::getMapLayer(), map);
-  EXPECT_EQ(rootLayer->getChildrenCount(), 1u);
+  EXPECT_EQ(DVRootLayer::getPanelLayer(), panel);
+  EXPECT_EQ(rootLayer->getChildrenCount(), 2u);
 }
 
 TEST_F(RootLayerTest, EffectSheetsOfTheAssetClass) {

@@ -87,9 +87,9 @@ TEST(UserInfoParser, CannedReplyFillsTheWholeAccount) {
   EXPECT_EQ(user.id(), 1001);
   EXPECT_EQ(user.platformid(), "sim-player-1001");
   EXPECT_EQ(user.image(), "head/head_12.png");
-  EXPECT_EQ(user.name(), "Zhao Yun");
+  EXPECT_EQ(user.name(), "赵云 Zilong");
   EXPECT_EQ(user.userproperty().diamond(), 120);
-  EXPECT_EQ(user.userproperty().fame(), 3400);
+  EXPECT_EQ(user.userproperty().fame(), 4700);
   EXPECT_EQ(user.userproperty().gold(), 58200);
   EXPECT_EQ(user.userproperty().honor(), 260);
   EXPECT_EQ(user.userproperty().rank(), 6);

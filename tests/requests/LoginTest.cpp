@@ -289,7 +289,7 @@ TEST_F(LoginTest, ARefreshUpdatesTheRecordsOnly) {
   const size_t builds = homeScreenBuilds();
 
   answer([&] { center()->refreshModel(kCannedId); });
-  EXPECT_EQ(userInfo.user().name(), "Zhao Yun");  // read again
+  EXPECT_EQ(userInfo.user().name(), "赵云 Zilong");  // read again
   EXPECT_EQ(currentUser, kCannedFriendId);
   EXPECT_EQ(homeScreenBuilds(), builds);
 

@@ -24,6 +24,18 @@ public final class ShellHooks {
         () -> EngineBitmap.nativeInitBitmapDC(bitmap.width, bitmap.height, bitmap.pixels));
   }
 
+  // Answers a fetch of a generated asset's picture at once: the pixels into the engine's bitmap
+  // buffer, then the answer to the asker's ticket. Other addresses stay unanswered.
+  public static void getRemoteImage(String address, int width, int height, int handle, int ticket) {
+    RemoteImage picture = RemoteImage.fetch(address);
+    if (picture == null) return;
+    callNative("org/dorva/engine/EngineBitmap", "nativeInitBitmapDC",
+        picture.width + ", " + picture.height + ", byte[" + picture.pixels.length + "]",
+        () -> EngineBitmap.nativeInitBitmapDC(picture.width, picture.height, picture.pixels));
+    callNative("org/dorva/engine/EngineBitmap", "invokeNativeCallBack", ShellRecord.text(handle, ticket),
+        () -> EngineBitmap.invokeNativeCallBack(handle, ticket));
+  }
+
   // Records the call into the core and makes it. Nothing it throws reaches the core that called
   // the shell (a native the library does not export yet throws UnsatisfiedLinkError); the
   // failure is recorded as "<method> failed" with the exception.

@@ -7,7 +7,6 @@ import java.awt.Graphics2D;
 import java.awt.GraphicsEnvironment;
 import java.awt.RenderingHints;
 import java.awt.image.BufferedImage;
-import java.awt.image.DataBufferInt;
 
 // A text drawn with java.awt into RGBA pixels, alpha premultiplied, rows top to bottom, as the
 // engine's bitmap buffer takes them. White text; with the outline flag, a one-pixel outline in
@@ -86,17 +85,6 @@ public final class TextBitmap {
       g.drawString(lines[i], x, y);
     }
     g.dispose();
-
-    // premultiplied ARGB ints to RGBA bytes
-    int[] argb = ((DataBufferInt) image.getRaster().getDataBuffer()).getData();
-    byte[] rgba = new byte[w * h * 4];
-    for (int i = 0; i < argb.length; i++) {
-      int p = argb[i];
-      rgba[i * 4] = (byte) (p >> 16);
-      rgba[i * 4 + 1] = (byte) (p >> 8);
-      rgba[i * 4 + 2] = (byte) p;
-      rgba[i * 4 + 3] = (byte) (p >>> 24);
-    }
-    return new TextBitmap(w, h, rgba);
+    return new TextBitmap(w, h, Pixels.rgba(image));
   }
 }

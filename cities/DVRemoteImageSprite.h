@@ -1,0 +1,30 @@
+// A sprite whose picture the shell fetches from an address: the players'
+// avatars (the control panel's photo, the lords of occupied cities, the
+// players of the battle display).
+//
+// It is empty at once and takes the picture when the shell answers; it then
+// has the received picture's size, whatever size was asked for. While the
+// fetch is outstanding the engine's pending remote-image request holds a
+// reference to the sprite, so a sprite its callers dropped (or removed from
+// the scene) still receives the picture and goes with the request's
+// reference. Without an answer the sprite stays empty and held.
+//
+// Rendering thread only.
+#pragma once
+
+#include "host/engine/Geometry.h"
+#include "host/engine/Sprite.h"
+
+class DVRemoteImageSprite : public engine::Sprite {
+ public:
+  // Autoreleased; null when the empty sprite cannot be made.
+  static DVRemoteImageSprite* spriteWithImageUrl(const char* address, const engine::Size& size);
+
+  // An empty sprite, then the shell is asked for the picture at the address
+  // (handed over unchanged; local picture names are the shell's to resolve)
+  // in the size given.
+  bool initWithImageUrl(const char* address, const engine::Size& size);
+  // The shell's answer: the image (an engine::Image, owned by this call)
+  // becomes the sprite's picture, one frame over its whole texture.
+  void imageCallback(void* image);
+};
