@@ -5,6 +5,8 @@
 // called from a shell thread.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -277,6 +279,25 @@ TEST_F(BattleLayerTest, SecondPlayIsRefusedAndUnplayableReportsOpenTheResultAtOn
   DVBattleLayer::play(nullptr, 4);
   EXPECT_EQ(resultArgs(), std::vector<std::string>{"null, 4, 0"});
   EXPECT_EQ(director()->getRunningScene(), city);
+}
+
+TEST_F(BattleLayerTest, CannedReportsReplayToTheirResult) {
+  for (const char* name : {"duel.json", "attack.json"}) {
+    std::ifstream file(std::string(DORVA_CANNED_BATTLES "/") + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    shell_host::clearRecordedCalls();
+    play(text.str());
+    ASSERT_NE(battleLayer, nullptr) << name;
+    const int handle = battleLayer->dialogHandle();
+    const size_t rounds = battleLayer->report().rounds().size();
+    EXPECT_GE(rounds, 4u) << name;
+    stepUntil([] { return !results().empty(); }, 90);
+    ASSERT_EQ(results(), std::vector<int>{handle}) << name;
+    answer(handle);
+    director()->step(kFrame);
+    EXPECT_EQ(director()->getRunningScene(), city) << name;
+  }
 }
 
 TEST_F(BattleLayerTest, ThePlayBattleNativeFromAShellThread) {
