@@ -162,6 +162,14 @@ void DVBattleFieldLayer::runSkillAt(int side, float at, const char* skillText) {
   scheduleAction(figure(side), objectSelector(&DVOfficerSprite::runSkill), at, engine::String::create(skillText));
 }
 
+float DVBattleFieldLayer::skillDuration(int skill) {
+  // The figure reads the pose list from its file each time; a replay asks
+  // for the same few skills hundreds of times.
+  auto found = m_skillDurations.find(skill);
+  if (found == m_skillDurations.end()) found = m_skillDurations.emplace(skill, DVOfficerSprite::actionDuration(skill)).first;
+  return found->second;
+}
+
 // --- Rounds ---
 
 float DVBattleFieldLayer::playRound(const DVBattleReport::Round& round) {
@@ -252,7 +260,7 @@ float DVBattleFieldLayer::playOfficerAttackOfficerAct(float start, int side, int
   char text[16];
   std::snprintf(text, sizeof text, "%d", *skill);
   runSkillAt(side, start, text);
-  const float r = DVOfficerSprite::actionDuration(*skill);
+  const float r = skillDuration(*skill);
   DVOfficerSprite* other = figure(1 - side);
   if (*skill == 1020) other->runBiyuejizhongAction();
   if (*skill == 1237) other->runZhiJiZhiBiBeAttackedAction();

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "battle/DVBattleReport.h"
 #include "host/engine/Layer.h"
@@ -81,6 +82,8 @@ class DVBattleFieldLayer : public engine::Layer {
   void placeFigures();
   void placeGroups();
   void runSkillAt(int side, float at, const char* skillText);
+  // A skill's attack length, read from its pose list once per replay.
+  float skillDuration(int skill);
   // The whole subtree's timers and actions stopped.
   static void stopNode(engine::Node* node);
 
@@ -92,4 +95,5 @@ class DVBattleFieldLayer : public engine::Layer {
   bool m_viewerWon = false;
   int m_moveCounter = 0;
   engine::Sprite* m_resultSprite = nullptr;  // a child once the battle ended
+  std::map<int, float> m_skillDurations;
 };
