@@ -1,7 +1,10 @@
 // DVMapLayer: loading the shown city onto the map.
 #include <android/log.h>
 
+#include "cities/DVAuxiliaryCitySprite.h"
 #include "cities/DVBuildingSprite.h"
+#include "cities/DVMainCitySprite.h"
+#include "cities/DVSubCitySprite.h"
 #include "citymap/DVGridLayer.h"
 #include "citymap/DVGridMath.h"
 #include "citymap/DVGridOccupancy.h"
@@ -53,6 +56,7 @@ void DVMapLayer::loadMapInfo() {
   // The sprites, tagged in this order.
   loadMainCity();
   loadSubCitys();
+  loadAuxiliaryCitys();
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load auxiliarycity finished");
   loadBuildings();
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load finished");
@@ -63,6 +67,10 @@ void DVMapLayer::loadMapInfo() {
 void DVMapLayer::cleanMap() {
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "cleanMap");
   clearGridMap();
+  // The build steps' selection goes with the sprites; a reply still under
+  // way finds it gone and leaves the new map alone.
+  detachDelMenu();
+  selectedBuilding_ = nullptr;
 
   // Every tagged child: the cities, buildings and animals, with their timers.
   engine::Array* children = engine::Array::create();
@@ -90,17 +98,42 @@ void DVMapLayer::cleanMap() {
 
 void DVMapLayer::loadMainCity() {
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load maincity");
-  shownMainCity();
+  auto* city = new DVMainCitySprite();
+  if (!city->init()) {
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "the main city could not be set up");
+    city->release();
+    return;
+  }
+  city->refreshWithMainCity(shownMainCity());
+  addLoadedSprite(city);
+  centreOn(city->getPosition());
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load maincity finished");
 }
 
 void DVMapLayer::loadSubCitys() {
+  auto* lots = isOwnCity() ? userInfo.mutable_subcitylist() : person.mutable_subcitylist();
+  for (dorva_model::SubCity& record : *lots) {
+    auto* sprite = new DVSubCitySprite();
+    sprite->init();
+    sprite->refreshWithSubCity(&record);
+    addLoadedSprite(sprite);
+  }
   // Coming home (or the shell's first soft guide) lets the newcomer guide go on.
   if (isOwnCity() && (isBackHome || isSoftNewGuide1JNI())) {
     isBackHome = false;
     getNewGuideXmlidJNI();
   }
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load subcity finished");
+}
+
+void DVMapLayer::loadAuxiliaryCitys() {
+  auto* cities = isOwnCity() ? userInfo.mutable_auxiliarycitylist() : person.mutable_auxiliarycitylist();
+  for (dorva_model::AuxiliaryCity& record : *cities) {
+    auto* sprite = new DVAuxiliaryCitySprite();
+    sprite->init();
+    sprite->refreshWithAuxiliaryCity(&record);
+    addLoadedSprite(sprite);
+  }
 }
 
 void DVMapLayer::loadBuildings() {

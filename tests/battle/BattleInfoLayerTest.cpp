@@ -202,6 +202,21 @@ TEST_F(WithoutOfficerNameTest, CommonOfficerNameIsEmpty) {
   EXPECT_EQ(texts[3], "");
 }
 
+TEST_F(BattleInfoLayerTest, MissingArtLeavesItsElementsOut) {
+  engine::FileUtils::setResourcePath("/nonexistent-dorva-assets/");
+  DVBattleInfoLayer* layer = showOfficers(officerJson(9, 100, 2), officerJson(9, 100, 1));
+  EXPECT_EQ(layer->barFill(0), nullptr);
+  EXPECT_EQ(layer->moraleSign(1), nullptr);
+  EXPECT_EQ(layer->getChildByTag(DVBattleInfoLayer::kStarTags[0]), nullptr);
+  EXPECT_TRUE(android_host::logContains("battleinfo", "no frame hptiao2.png: left out"));
+  EXPECT_TRUE(android_host::logContains("battleinfo", "no skip frames in battle/battleinfo.plist: no skip button"));
+  // The hit points still count and the texts still show them.
+  layer->setDeltaHp(30, 0);
+  layer->updateHp();
+  layer->tiShengShiQi(engine::String::create("1"));
+  EXPECT_EQ(layer->hitPointText(0)->getString(), "70/100");
+}
+
 TEST_F(BattleInfoLayerTest, HitPointsAndBars) {
   DVBattleInfoLayer* layer = showOfficers(officerJson(9, 400, 0), officerJson(9, 400, 0));
   struct Step {

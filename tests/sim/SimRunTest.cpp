@@ -5,6 +5,7 @@
 // with exit 2, and --screen all writes every screen's picture and the sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "tests/golden/PictureCompare.h"
 
@@ -23,9 +26,20 @@ struct SimOutput {
   std::string output;  // stdout and stderr
 };
 
+// Scratch files live under a folder of this process, so that suites of other
+// build trees running at the same time never read each other's pictures.
+std::string processTempDir() {
+  static const std::string folder = [] {
+    const std::string path = ::testing::TempDir() + "dorva-sim-tests-" + std::to_string(getpid()) + "/";
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return folder;
+}
+
 // dorva-sim with the arguments, its output kept in a file named after `label`.
 SimOutput runSim(const std::string& label, const std::string& arguments) {
-  const std::string outputPath = ::testing::TempDir() + "dorva-sim-run-" + label + ".txt";
+  const std::string outputPath = processTempDir() + "dorva-sim-run-" + label + ".txt";
   const std::string command = std::string(DORVA_SIM_PATH) + " " + arguments + " > '" + outputPath + "' 2>&1";
   const int status = std::system(command.c_str());
   std::ifstream in(outputPath);
@@ -42,7 +56,7 @@ sim::Picture readPicture(const std::string& path) {
 }
 
 std::string scratchFolder(const std::string& name) {
-  const std::string folder = ::testing::TempDir() + name;
+  const std::string folder = processTempDir() + name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
@@ -54,6 +68,18 @@ struct Resources {
 };
 
 void PrintTo(const Resources& resources, std::ostream* out) { *out << resources.label; }
+
+// The screens of the table, as --list-screens names them.
+std::vector<std::string> listedScreens() {
+  const SimOutput run = runSim("listed", "--list-screens");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::vector<std::string> names;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) names.push_back(line);
+  }
+  return names;
+}
 
 class SimRun : public ::testing::TestWithParam<Resources> {};
 
@@ -86,6 +112,23 @@ INSTANTIATE_TEST_SUITE_P(Resources, SimRun,
                          ::testing::Values(Resources{"folder", ""}, Resources{"archive", DORVA_ASSETS_PAK}),
                          [](const ::testing::TestParamInfo<Resources>& info) { return std::string(info.param.label); });
 
+// The war room's transcript: the shell calls, and each game action with the
+// p1 and p2 its caller gave; never p0, a token or a signature.
+TEST(SimScreens, TheWarRoomTranscriptNamesTheRoomRequests) {
+  const std::string folder = scratchFolder("dorva-sim-warroom");
+  const SimOutput run = runSim("warroom", "--screen warroom --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[war level 3] done", "[hold stronghold 2] done: held 0.6 s on stronghold 2: the tip shows",
+                           "POST /dorva/roomDispatchingService/dispatchRoomLeaseFor p1=3 p2=0  headers:",
+                           "POST /dorva/strongholdService/findStrongholds p1=3 p2=7  headers:",
+                           "POST /dorva/userService/getUserInfo  headers:",
+                           // 3725 s less the wall-clock seconds since the reply: 01:02:04, or :03 across a second
+                           "createTextBitmap(\"01:02:0"}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(run.output.find("p0="), std::string::npos);
+}
+
 TEST(SimScreens, ListScreensNamesOnePerLine) {
   const SimOutput run = runSim("list", "--list-screens");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -93,11 +136,31 @@ TEST(SimScreens, ListScreensNamesOnePerLine) {
   EXPECT_NE(run.output.find("\nhome-small\n"), std::string::npos) << run.output;
 }
 
+// Build mode: the build bar asked for, the new decoration on the grid, and
+// the second tap on it asking the shell to confirm.
+TEST(SimScreens, BuildShowsTheNewBuildingAndAsksToConfirm) {
+  const std::string folder = scratchFolder("dorva-sim-build");
+  const SimOutput run = runSim("build", "--screen build --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[build mode] done", "[select decoration] done", "[pan to the grid] done",
+                           "[tap free cell] done", "[tap new building] done", "dorva.showBuild()"}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  const size_t ask = run.output.find("dorva.showAlertDialog(");
+  ASSERT_NE(ask, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(", 1, 0, 60011)", ask), std::string::npos);
+  EXPECT_TRUE(golden::comparePictures(readPicture(folder + "/dorva-sim-build.png"),
+                                      readPicture(DORVA_GOLDEN_DIR "/build.png"))
+                  .matches());
+}
+
 TEST(SimScreens, AnUnknownScreenIsRefusedWithExitTwo) {
   const std::string folder = scratchFolder("dorva-sim-unknown");
   const SimOutput run = runSim("unknown", "--screen no-such-screen --out '" + folder + "/dorva-sim.png'");
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.output.find("unknown screen \"no-such-screen\"; the screens are: home, home-small"), std::string::npos)
+  std::string names;
+  for (const std::string& name : listedScreens()) names += (names.empty() ? "" : ", ") + name;
+  EXPECT_NE(run.output.find("unknown screen \"no-such-screen\"; the screens are: " + names), std::string::npos)
       << run.output;
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
@@ -106,14 +169,17 @@ TEST(SimScreens, AllRunsEveryScreenInAProcessOfItsOwnAndWritesTheSheet) {
   const std::string folder = scratchFolder("dorva-sim-all");
   const SimOutput run = runSim("all", "--screen all --out '" + folder + "/dorva-sim.png'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  // the screens of the table, one per line of --list-screens
+  const std::vector<std::string> names = listedScreens();
+  ASSERT_GE(names.size(), 2u);
 
   // one transcript and one picture per screen, each from a fresh process
-  for (const char* name : {"home", "home-small"}) {
-    EXPECT_NE(run.output.find(std::string("=== screen ") + name + ": done"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(std::string("dorva-sim --screen ") + name + ": "), std::string::npos);
+  for (const std::string& name : names) {
+    EXPECT_NE(run.output.find("=== screen " + name + ": done"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("dorva-sim --screen " + name + ": "), std::string::npos);
     const sim::Picture picture = readPicture(folder + "/dorva-sim-" + name + ".png");
     EXPECT_EQ(picture.width, 960);
-    EXPECT_TRUE(golden::comparePictures(picture, readPicture(std::string(DORVA_GOLDEN_DIR "/") + name + ".png"))
+    EXPECT_TRUE(golden::comparePictures(picture, readPicture(DORVA_GOLDEN_DIR "/" + name + ".png"))
                     .matches())
         << name;
   }
@@ -122,13 +188,18 @@ TEST(SimScreens, AllRunsEveryScreenInAProcessOfItsOwnAndWritesTheSheet) {
        at = run.output.find("[Java shell] done", at + 1)) {
     ++starts;
   }
-  EXPECT_EQ(starts, 2u);
+  EXPECT_EQ(starts, names.size());
 
-  // the sheet: two cells side by side, the pictures scaled to 320 x 180 with their names below
-  EXPECT_NE(run.output.find("sheet: 2 screens written to " + folder + "/dorva-sim-sheet.png"), std::string::npos);
+  // the sheet: up to four cells a row, the pictures scaled to 320 x 180 with their names below
+  const int count = static_cast<int>(names.size());
+  const int columns = std::min(4, count);
+  const int rows = (count + columns - 1) / columns;
+  EXPECT_NE(run.output.find("sheet: " + std::to_string(count) + " screens written to " + folder +
+                            "/dorva-sim-sheet.png"),
+            std::string::npos);
   const sim::Picture sheet = readPicture(folder + "/dorva-sim-sheet.png");
-  EXPECT_EQ(sheet.width, 8 + 2 * (320 + 8));
-  EXPECT_EQ(sheet.height, 8 + 180 + 28 + 8);
+  EXPECT_EQ(sheet.width, 8 + columns * (320 + 8));
+  EXPECT_EQ(sheet.height, 8 + rows * (180 + 28 + 8));
   const auto at = [&](int x, int y) { return &sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4]; };
   const sim::Picture home = readPicture(folder + "/dorva-sim-home.png");
   const uint8_t* scaled = at(8 + 160, 8 + 90);
