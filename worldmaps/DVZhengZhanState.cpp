@@ -1,0 +1,3 @@
+#include "worldmaps/DVZhengZhanState.h"
+
+bool isZhengZhanInStack = false;
