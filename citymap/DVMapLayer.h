@@ -63,6 +63,10 @@ class DVMapLayer : public engine::Layer, public DVAlertDialogDelegate, public TK
   static constexpr int kPlaceTag = 1;
   static constexpr int kMoveTag = 2;
   static constexpr int kRemoveTag = 3;
+  // The tag of the harvest-all request.
+  static constexpr int kHarvestTag = 150;
+  // The room of the harvest-all id list, in characters.
+  static constexpr size_t kHarvestListRoom = 299;
 
   // The tiles taken off the map wait in the pool, which keeps the latest few
   // screens' worth and lets older ones go.
@@ -146,8 +150,9 @@ class DVMapLayer : public engine::Layer, public DVAlertDialogDelegate, public TK
   void buildingCanceled();
   void onConFirmOK(int type) override;
   void onCancel(int type) override;
-  // Replies of the build requests (tags 1 to 3); another status leaves the
-  // map as it is, except error 10031, which ends the placement or move.
+  // Replies of the build requests (tags 1 to 3) and of harvest-all (tag
+  // 150); another status leaves the map as it is, except error 10031, which
+  // ends the placement or move.
   void onHttpRequestResponse(TKHttpRequest* request, json_object* reply) override;
   // A transport failure changes nothing; the step may be confirmed again.
   void onHttpRequestError(TKHttpRequest* request, const char* error) override;
@@ -155,6 +160,21 @@ class DVMapLayer : public engine::Layer, public DVAlertDialogDelegate, public TK
   // (the replies carry the server's totals, so no step calls them).
   void deductCostOrHonerCost();
   void addCostOrHonerCost();
+
+  // --- Harvest all ---
+  // Starts the harvest on every output building of the shown city that
+  // stands in its building list (in the own city only confirmed ones, id
+  // above 0): each sprite takes its first step, and one request names them
+  // all, "id," after "id,", sent even when empty. Ids whose entry would run
+  // the list past its room are left out, and their sprites keep their marks.
+  void fastFind();
+  // The first city or building sprite in drawing order (ascending z, equal z
+  // in the order added) with that item id and kind; null when none.
+  DVBuildingSprite* firstSpriteInDrawingOrder(int itemId, int kind) const;
+  // Kinds 801 to 829, without the training platform (803).
+  static bool isOutputKind(int kind);
+  // The id list of the last fastFind.
+  const std::string& harvestList() const { return harvestList_; }
 
   // --- Context menu ---
   // Opens a menu of the items (ended by a null item) at a map point, above
@@ -245,6 +265,8 @@ class DVMapLayer : public engine::Layer, public DVAlertDialogDelegate, public TK
   // Whether the reply of a build request may act on the map: its sprite is
   // still the selected one. Ends the request either way.
   bool takeBuildReply(int tag);
+  // Reply tag 150: each element's yield on its output sprite.
+  void onHarvestReply(json_object* reply);
   void onPlaceAccepted(json_object* reply);
   void onMoveAccepted();
   void onRemoveAccepted(int itemId, bool onSelection);
@@ -262,6 +284,7 @@ class DVMapLayer : public engine::Layer, public DVAlertDialogDelegate, public TK
   engine::Array* buildingSprites_ = nullptr;  // retained
   DVGridLayer* gridLayer_ = nullptr;          // a child
   DVMenu* menu_ = nullptr;                    // a child (the open context menu), not retained
+  std::string harvestList_;                   // the ids of the last harvest-all request
   int nextSpriteTag_ = 0;                     // the tag of the next city or building sprite
   DVBuildingSprite* touchTarget_ = nullptr;   // the sprite that took the current touch; one of buildingSprites_
   bool isTap_ = false;                        // the touch stayed within 10 points of its start
