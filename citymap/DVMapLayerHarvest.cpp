@@ -27,12 +27,19 @@ bool DVMapLayer::isOutputKind(int kind) {
   return kind >= kFirstOutputKind && kind <= kLastOutputKind && kind != kTrainingPlatformKind;
 }
 
-DVBuildingSprite* DVMapLayer::firstSpriteInDrawingOrder(int itemId, int kind) const {
+DVBuildingSprite* DVMapLayer::firstSpriteWhere(const std::function<bool(const DVBuildingSprite&)>& match) const {
+  // The layer's children are kept in drawing order.
   for (engine::Node* child : getChildren()) {
     auto* sprite = dynamic_cast<DVBuildingSprite*>(child);
-    if (sprite && sprite->getItemId() == itemId && sprite->getItemXmlId() == kind) return sprite;
+    if (sprite && match(*sprite)) return sprite;
   }
   return nullptr;
+}
+
+DVBuildingSprite* DVMapLayer::firstSpriteInDrawingOrder(int itemId, int kind) const {
+  return firstSpriteWhere([itemId, kind](const DVBuildingSprite& sprite) {
+    return sprite.getItemId() == itemId && sprite.getItemXmlId() == kind;
+  });
 }
 
 void DVMapLayer::fastFind() {
