@@ -6,17 +6,43 @@
 
 #include "sim/BuildScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
+#include "sim/MainCityScreenSteps.h"
+#include "sim/PanelScreenSteps.h"
 #include "sim/SimScreen.h"
+#include "sim/WorldMapSteps.h"
 
 namespace sim {
 
 const std::vector<SimScreen>& simScreens() {
   static const std::vector<SimScreen> screens = {
-      {"home", "the own city after the platform login, on a 960x540 phone of asset class 48", {}, {}},
+      {"home",
+       "the own city after the platform login, on a 960x540 phone of asset class 48, the panel's tool bar expanded",
+       {},
+       {{"expand the tool bar", expandToolBar}}},
       {"home-small",
        "the own city on a phone of the small asset class 32: smaller tiles, scene and layout, root scale 1.55",
        {{"small asset class", smallAssetClass}},
        {}},
+      {"maincity-tip",
+       "the own main city under truce, the inn burning, soldiers scattered, income due: the player collects the "
+       "ingot and holds the official residence (its tip and the truce countdown)",
+       {},
+       {{"tap the ingot", tapIngot}, {"hold the official residence", holdResidence}}},
+      {"panel-folded",
+       "the home screen after the tool bar was expanded and folded again: the expand button back, the tools hidden",
+       {},
+       {{"expand the tool bar", expandToolBar}, {"fold the tool bar", foldToolBar}}},
+      {"gift", "the home screen with the newcomer gift ready: the animated box and its label \"可收取\"",
+       {{"gift ready at login", giftReadyAtLogin}},
+       {{"gift animation", giftFrames}}},
+      {"warroom",
+       "the war room of level 3, room 7: eight strongholds, five figures, the own stronghold held 0.6 s for its tip",
+       {},
+       {{"war level 3", chooseWarLevel}, {"hold stronghold 2", holdOwnStronghold}}},
+      {"arena",
+       "the arena: platforms, figures, the week's score 120, then the troop order answered with 4 fights left",
+       {},
+       {{"arena entrance", enterArena}, {"troop order", tapTroopOrder}, {"fights left", answerFightLimit}}},
       {"build",
        "build mode on the own city: the grid overlay and a new gold decoration (875) placed half transparent on a "
        "green footprint, the shell asked to confirm",

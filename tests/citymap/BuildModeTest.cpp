@@ -198,6 +198,23 @@ TEST_F(BuildModeTest, ADragOnTheSelectedBuildingMovesItCellByCellAndTheMapStays)
   EXPECT_EQ(building->getGridPosition(), start + engine::Point(2, 0));
 }
 
+TEST_F(BuildModeTest, ADragIsDividedByTheMapsScale) {
+  DVBuildingSprite* building = showNewBuilding(875);
+  ASSERT_NE(building, nullptr);
+  const engine::Point start = building->getGridPosition();
+  map()->setScale(2.0f);
+  // At a zoom of 2 a cell is twice as wide on screen.
+  const engine::Point from = pointOf(building);
+  touchDown(from);
+  ASSERT_TRUE(map()->isDragging());
+  touchMove(from + engine::Point(0.8f * griddiagonal, 0));  // 0.4 cells of the map
+  EXPECT_EQ(building->getGridPosition(), start);
+  touchMove(from + engine::Point(2 * griddiagonal, 0));
+  EXPECT_EQ(building->getGridPosition(), start + engine::Point(1, 0));
+  touchUp(from + engine::Point(2 * griddiagonal, 0));
+  map()->setScale(1.0f);
+}
+
 // --- Move mode ---
 
 TEST_F(BuildModeTest, PickingFreesTheCellsAndLeavingMoveModeMarksThemAgain) {
