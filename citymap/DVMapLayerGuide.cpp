@@ -2,6 +2,7 @@
 #include <android/log.h>
 
 #include "cities/DVBuildingSprite.h"
+#include "cities/DVMainCitySprite.h"
 #include "citymap/DVMapHelpers.h"
 #include "citymap/DVMapLayer.h"
 #include "citymap/DVPanelLayer.h"
@@ -18,16 +19,43 @@ constexpr int kMainCityKind = -100;
 constexpr int kGuideItemId = 2;
 constexpr int kGuideBuildingKind = 804;
 
-// The guide's steps that point at a sprite of the map.
-enum class GuideTarget { BuildingOfKind, SpriteOfId };
+// The guide's steps and what each points at.
+enum class GuideTarget { MainCity, Panel, BuildingOfKind, SpriteOfId };
 struct GuideStep {
   int step;
   GuideTarget target;
 };
 constexpr GuideStep kGuideSteps[] = {
-    {10, GuideTarget::BuildingOfKind},
-    {13, GuideTarget::SpriteOfId},
+    {6, GuideTarget::MainCity},        {7, GuideTarget::Panel},       {8, GuideTarget::Panel},
+    {9, GuideTarget::Panel},           {10, GuideTarget::BuildingOfKind}, {11, GuideTarget::MainCity},
+    {12, GuideTarget::MainCity},       {13, GuideTarget::SpriteOfId},
 };
+
+// Puts up the marker of one step on what it points at, when that is there.
+void showGuideStep(const DVMapLayer& map, GuideTarget target, int step) {
+  switch (target) {
+    case GuideTarget::MainCity:
+      if (auto* mainCity = dynamic_cast<DVMainCitySprite*>(map.firstSpriteOfKind(kMainCityKind))) {
+        mainCity->newComerGuide(step);
+      }
+      break;
+    case GuideTarget::Panel:
+      if (panelLayer) {
+        panelLayer->setIsNewGuide(true);
+        panelLayer->newComerGuide();
+      }
+      break;
+    case GuideTarget::BuildingOfKind:
+    case GuideTarget::SpriteOfId: {
+      DVBuildingSprite* sprite = target == GuideTarget::BuildingOfKind
+                                     ? map.firstSpriteInDrawingOrder(kGuideItemId, kGuideBuildingKind)
+                                     : map.firstSpriteWithId(kGuideItemId);
+      // The same arrow on a plot or on any other sprite: the base class's.
+      if (sprite) sprite->DVBuildingSprite::newComerGuide();
+      break;
+    }
+  }
+}
 
 }  // namespace
 
@@ -55,12 +83,8 @@ void DVMapLayer::newComerGuide(const int* steps, int count) {
   for (int i = 0; i < count; ++i) {
     __android_log_print(ANDROID_LOG_DEBUG, kTag, "newguid==xmlId==%d=", steps[i]);
     for (const GuideStep& entry : kGuideSteps) {
-      if (entry.step != steps[i]) continue;
-      DVBuildingSprite* sprite = entry.target == GuideTarget::BuildingOfKind
-                                     ? firstSpriteInDrawingOrder(kGuideItemId, kGuideBuildingKind)
-                                     : firstSpriteWithId(kGuideItemId);
-      // The same arrow on a plot or on any other sprite: the base class's.
-      if (sprite) sprite->DVBuildingSprite::newComerGuide();
+      if (entry.step == steps[i]) showGuideStep(*this, entry.target, steps[i]);
     }
   }
 }
+

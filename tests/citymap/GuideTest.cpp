@@ -89,6 +89,34 @@ TEST_F(GuideTest, TheStepsPutOneArrowOnTheirSprite) {
   }
 }
 
+TEST_F(GuideTest, TheMainCityAndThePanelTakeTheirSteps) {
+  loadCity(2, 8);
+  DVBuildingSprite* mainCity = map()->firstSpriteOfKind(-100);
+  ASSERT_NE(mainCity, nullptr);
+  const auto tagged = [](const engine::Node* node, int tag) {
+    int count = 0;
+    for (engine::Node* child : node->getChildren()) count += child->getTag() == tag ? 1 : 0;
+    return count;
+  };
+  // 11 and 12 share the first arrow; 6 adds the second.
+  guide({11, 12});
+  EXPECT_EQ(tagged(mainCity, kArrowTag), 1);
+  EXPECT_EQ(tagged(mainCity, 100002), 0);
+  guide({11, 6});
+  EXPECT_EQ(tagged(mainCity, kArrowTag), 1);
+  EXPECT_EQ(tagged(mainCity, 100002), 1);
+
+  // 7 to 9: the panel's guide flag and its own marker; the next call takes both down.
+  ASSERT_NE(panelLayer, nullptr);
+  guide({8});
+  EXPECT_TRUE(panelLayer->getIsNewGuide());
+  EXPECT_NE(panelLayer->getChildByTag(kArrowTag), nullptr);
+  EXPECT_EQ(tagged(mainCity, kArrowTag) + tagged(mainCity, 100002), 0);
+  guide({});
+  EXPECT_FALSE(panelLayer->getIsNewGuide());
+  EXPECT_EQ(panelLayer->getChildByTag(kArrowTag), nullptr);
+}
+
 TEST_F(GuideTest, ABuildingOfIdTwoDrawnFirstTakesStepThirteen) {
   loadCity(12, 1);
   ASSERT_LT(building()->getZOrder(), plot()->getZOrder());
