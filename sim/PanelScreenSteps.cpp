@@ -3,7 +3,6 @@
 #include <jni.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -65,9 +64,17 @@ StepResult giftReadyAtLogin(SimContext& context) {
   std::ifstream file(server_host::cannedDataDir() + "/userService/getUserInfo.json");
   std::stringstream text;
   text << file.rdbuf();
-  const std::string ready = std::regex_replace(text.str(), std::regex("\"nextPickGiftLeftTime\": *[0-9]+"),
-                                               "\"nextPickGiftLeftTime\": 0");
-  if (ready == text.str()) return {StepOutcome::Failed, "the canned account has no newcomer gift state"};
+  // The number after "nextPickGiftLeftTime": becomes 0.
+  std::string ready = text.str();
+  const std::string key = "\"nextPickGiftLeftTime\":";
+  const size_t at = ready.find(key);
+  if (at == std::string::npos) return {StepOutcome::Failed, "the canned account has no newcomer gift state"};
+  const size_t first = ready.find_first_not_of(' ', at + key.size());
+  const size_t end = ready.find_first_not_of("0123456789", first);
+  if (first == std::string::npos || end == first) {
+    return {StepOutcome::Failed, "the newcomer gift state has no number of seconds"};
+  }
+  ready.replace(first, end - first, "0");
   context.server->setReply("userService", "getUserInfo", ready);
   return {StepOutcome::Done, "the login's reply has \"nextPickGiftLeftTime\": 0"};
 }
