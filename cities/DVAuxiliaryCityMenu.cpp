@@ -142,10 +142,10 @@ std::vector<engine::MenuItem*> DVAuxiliaryCitySprite::menuItems() {
     const bool upgradable = isUpgradable();
     for (Item item : row.items) {
       if (item == ShengJi && !upgradable) continue;
-      const ItemSpec& spec = kItems[item];
-      const std::string base = std::string("menu/") + spec.name;
+      const ItemSpec& entry = kItems[item];
+      const std::string base = std::string("menu/") + entry.name;
       items.push_back(engine::MenuItemImage::create(base + "Button.png", base + "Button2.png", this,
-                                                    engine::selector(spec.callback)));
+                                                    engine::selector(entry.callback)));
     }
     break;
   }
@@ -154,14 +154,7 @@ std::vector<engine::MenuItem*> DVAuxiliaryCitySprite::menuItems() {
 
 void DVAuxiliaryCitySprite::openMenu() {
   playEffectJNI();
-  std::vector<engine::MenuItem*> items = menuItems();
-  DVMapLayer* map = DVRootLayer::getMapLayer();
-  if (items.empty() || !map) return;
-  const engine::Point& at = getPosition();
-  const engine::Point point(at.x + 5, at.y + getContentSize().height * getScale() * 0.5f + 10);
-  // The map's menu takes up to four items, ended by a null one.
-  items.resize(4, nullptr);
-  map->openMenu(point, items[0], items[1], items[2], items[3], static_cast<engine::MenuItem*>(nullptr));
+  openMenuAbove(menuItems());
 }
 
 bool DVAuxiliaryCitySprite::isOfficerBusy(bool officerClock) const {

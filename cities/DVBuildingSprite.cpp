@@ -11,6 +11,7 @@
 #include "citymap/DVDataDictionaries.h"
 #include "citymap/DVGridMath.h"
 #include "citymap/DVMapHelpers.h"
+#include "citymap/DVMapLayer.h"
 #include "citymap/DVPanelLayer.h"
 #include "citymap/DVPointInPoly.h"
 #include "citymap/DVRootLayer.h"
@@ -226,6 +227,16 @@ engine::Point DVBuildingSprite::getLongClickPoint(const engine::Point& point) co
 
 // The building tips stand on the control panel; until the panel hosts them
 // there is none to take off.
+void DVBuildingSprite::openMenuAbove(std::vector<engine::MenuItem*> items) {
+  DVMapLayer* map = DVRootLayer::getMapLayer();
+  if (items.empty() || !map) return;
+  const engine::Point& at = getPosition();
+  const engine::Point point(at.x + 5, at.y + getContentSize().height * getScale() * 0.5f + 10);
+  // The map's menu takes up to four items, ended by a null one.
+  items.resize(4, nullptr);
+  map->openMenu(point, items[0], items[1], items[2], items[3], static_cast<engine::MenuItem*>(nullptr));
+}
+
 void DVBuildingSprite::closeTipPanl() {
   if (DVPanelLayer* panel = DVRootLayer::getPanelLayer()) panel->removeChildByTag(kPlatformTipTag, true);
 }

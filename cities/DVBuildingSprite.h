@@ -21,6 +21,7 @@
 #include <json-c/json.h>
 
 #include <string>
+#include <vector>
 
 #include "host/engine/Geometry.h"
 #include "host/engine/Sprite.h"
@@ -158,6 +159,8 @@ class DVBuildingSprite : public engine::Sprite,
   DVTipBoxSprite* getTipBox() const { return m_tipBox; }
 
  protected:
+  // Opens the map's menu of up to four items just above the sprite (the cities' menus).
+  void openMenuAbove(std::vector<engine::MenuItem*> items);
   // The pressed look; only a city with two frames sets them. Retained.
   void setPressedFrames(engine::SpriteFrame* normal, engine::SpriteFrame* pressed);
   // Moves the sprite to its grid cell, by its offset.

@@ -132,23 +132,17 @@ std::vector<engine::MenuItem*> DVSubCitySprite::menuItems() {
   } else if (m_record->ownerid() == static_cast<int>(userInfo.user().id())) {
     specs = &kOwnLotMenu;
   }
-  for (const ItemSpec* spec : *specs) {
-    const std::string base = std::string("menu/") + spec->name;
+  for (const ItemSpec* entry : *specs) {
+    const std::string base = std::string("menu/") + entry->name;
     items.push_back(engine::MenuItemImage::create(base + "Button.png", base + "Button2.png", this,
-                                                  engine::selector(spec->callback)));
+                                                  engine::selector(entry->callback)));
   }
   return items;
 }
 
 void DVSubCitySprite::openMenu() {
   playEffectJNI();
-  std::vector<engine::MenuItem*> items = menuItems();
-  DVMapLayer* map = DVRootLayer::getMapLayer();
-  if (items.empty() || !map) return;
-  const engine::Point& at = getPosition();
-  const engine::Point point(at.x + 5, at.y + getContentSize().height * getScale() * 0.5f + 10);
-  items.resize(4, nullptr);
-  map->openMenu(point, items[0], items[1], items[2], items[3], static_cast<engine::MenuItem*>(nullptr));
+  openMenuAbove(menuItems());
 }
 
 bool DVSubCitySprite::isOfficerBusy(bool officerClock) const {
