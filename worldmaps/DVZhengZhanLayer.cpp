@@ -142,6 +142,7 @@ void DVZhengZhanLayer::refreshWordMap() {
   }
   loadOfficers();
   addChild(DVZhengZhanDrawLine::create(m_cities), 0, kZhengZhanLineTag);
+  newComerGuide();
 }
 
 void DVZhengZhanLayer::addCity(const engine::Dictionary* entry, int tableIndex) {

@@ -40,8 +40,10 @@ class DVMenu;
 constexpr int kZhengZhanLineTag = 99;
 // Towns are tagged 100 + their position in the city table.
 constexpr int kZhengZhanTownTagBase = 100;
-// The newcomer guide's figure.
+// The newcomer guide: the arrow, the adviser and the adviser's text (a child of the adviser).
+constexpr int kZhengZhanArrowTag = 100001;
 constexpr int kZhengZhanGuideTag = 100002;
+constexpr int kZhengZhanGuideTextTag = 100003;
 
 class DVZhengZhanLayer : public engine::Layer {
  public:
@@ -90,6 +92,18 @@ class DVZhengZhanLayer : public engine::Layer {
   engine::Point getLongClickPoint(const engine::Point& point) const;
   void timerLongClick(float dt);
   void closeTipPanl(engine::Node* node);
+  // The arrow over the next city and the adviser's advice while the
+  // progress is below 3, the congratulation once at 3.
+  void newComerGuide();
+  // Hides the adviser; removes it once the progress is above 2.
+  void visibleFalse();
+
+  // The adviser's texts.
+  static const char* const PVE_TIP_FULL_CAPTION;
+  static const char* const PVE_TIP_ENIEMY;
+  static const char* const PVE_TIP_ENIEMY2;
+  static const char* const PVE_TIP_ENIEMY_MASTER;
+  static const char* const PVE_TIP_NEED_REST;
 
   // --- State ---
   int progress() const;
@@ -100,6 +114,8 @@ class DVZhengZhanLayer : public engine::Layer {
   int cityIndex() const { return m_cityIndex; }
   engine::Sprite* background() const { return m_background; }
   DVMenu* menu() const { return m_menu; }
+  engine::Node* tip() const { return m_tipShown ? m_tip : nullptr; }
+  int guidedProgress() const { return m_guidedProgress; }
 
  private:
   void layOutChapter();

@@ -183,12 +183,6 @@ engine::Point DVZhengZhanLayer::getLongClickPoint(const engine::Point& p) const 
   return engine::Point(x, y);
 }
 
-void DVZhengZhanLayer::timerLongClick(float) {
-  if (m_longPressFired || !m_touchedCity) return;
-  m_longPressFired = true;
-  stopLongPress();
-}
-
 void DVZhengZhanLayer::closeTipPanl(engine::Node*) {
   if (m_tipShown && m_tip) m_tip->removeFromParentAndCleanup(true);
   m_tip = nullptr;
