@@ -160,12 +160,24 @@ class DVBuildingSprite : public engine::Sprite,
   void setPressedFrames(engine::SpriteFrame* normal, engine::SpriteFrame* pressed);
   // Moves the sprite to its grid cell, by its offset.
   void placeOnGrid();
+  // A floating refusal on the layer that holds the map.
+  void showPrompt(const char* text);
 
   int m_itemId = 0;
   int m_itemXmlId = 0;
   engine::Size m_modelSize;
   engine::Point m_modelPosition;
   engine::Point m_gridPosition;
+  // Where the picture stands on its cell, design units scaled for the class.
+  engine::Point m_offset;
+  bool m_needTouch = false;
+  bool m_touchEnabled = false;
+  bool m_moved = false;
+  bool m_longPressed = false;
+  engine::SpriteFrame* m_normalFrame = nullptr;   // retained
+  engine::SpriteFrame* m_pressedFrame = nullptr;  // retained
+  engine::Point m_touchStart;
+  engine::Point m_longClickPoint;
 
  private:
   // Reads the kind's entry of the building table.
@@ -184,8 +196,6 @@ class DVBuildingSprite : public engine::Sprite,
   void holdGainSprite(DVALLGainSprite* gain);
   // Touches off until the effect ends (or is taken off).
   void holdTouchesForEffect();
-  // A floating refusal on the layer that holds the map.
-  void showPrompt(const char* text);
   void tapOutputBuilding();
   void tapTrainingPlatform();
   // An item of the platform's menu: "menu/<action>Button.png" and its pressed look.
@@ -200,15 +210,6 @@ class DVBuildingSprite : public engine::Sprite,
   int m_starStyle = 0;
   int m_cost = 0;
   int m_honorCost = 0;
-  engine::Point m_offset;
-  bool m_needTouch = false;
-  bool m_touchEnabled = false;
-  bool m_moved = false;
-  bool m_longPressed = false;
-  engine::SpriteFrame* m_normalFrame = nullptr;   // retained
-  engine::SpriteFrame* m_pressedFrame = nullptr;  // retained
-  engine::Point m_touchStart;
-  engine::Point m_longClickPoint;
   bool m_observesPlatform = false;
   // The touches are off because a gain effect works; its removal turns them on.
   bool m_touchesHeldByEffect = false;

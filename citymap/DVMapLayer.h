@@ -80,6 +80,7 @@ class DVMapLayer : public engine::Layer {
   void cleanMap();
   void loadMainCity();
   void loadSubCitys();
+  void loadAuxiliaryCitys();
   void loadBuildings();
   // Places the map so that a map point (the main city) stands in the middle
   // of the window, as far as the map's edges allow.

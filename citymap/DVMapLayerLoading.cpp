@@ -1,7 +1,9 @@
 // DVMapLayer: loading the shown city onto the map.
 #include <android/log.h>
 
+#include "cities/DVAuxiliaryCitySprite.h"
 #include "cities/DVBuildingSprite.h"
+#include "cities/DVSubCitySprite.h"
 #include "citymap/DVGridLayer.h"
 #include "citymap/DVGridMath.h"
 #include "citymap/DVGridOccupancy.h"
@@ -53,6 +55,7 @@ void DVMapLayer::loadMapInfo() {
   // The sprites, tagged in this order.
   loadMainCity();
   loadSubCitys();
+  loadAuxiliaryCitys();
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load auxiliarycity finished");
   loadBuildings();
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load finished");
@@ -95,12 +98,29 @@ void DVMapLayer::loadMainCity() {
 }
 
 void DVMapLayer::loadSubCitys() {
+  auto* lots = isOwnCity() ? userInfo.mutable_subcitylist() : person.mutable_subcitylist();
+  for (dorva_model::SubCity& record : *lots) {
+    auto* sprite = new DVSubCitySprite();
+    sprite->init();
+    sprite->refreshWithSubCity(&record);
+    addLoadedSprite(sprite);
+  }
   // Coming home (or the shell's first soft guide) lets the newcomer guide go on.
   if (isOwnCity() && (isBackHome || isSoftNewGuide1JNI())) {
     isBackHome = false;
     getNewGuideXmlidJNI();
   }
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load subcity finished");
+}
+
+void DVMapLayer::loadAuxiliaryCitys() {
+  auto* cities = isOwnCity() ? userInfo.mutable_auxiliarycitylist() : person.mutable_auxiliarycitylist();
+  for (dorva_model::AuxiliaryCity& record : *cities) {
+    auto* sprite = new DVAuxiliaryCitySprite();
+    sprite->init();
+    sprite->refreshWithAuxiliaryCity(&record);
+    addLoadedSprite(sprite);
+  }
 }
 
 void DVMapLayer::loadBuildings() {

@@ -88,6 +88,64 @@ class DVOfficerSprite : public engine::Sprite {
   void moveEnded();
   void moveBackEnded();
 
+  // --- Skills (DVOfficerSkills.cpp); each first stops the figure's own actions ---
+  // Rows of the skill and reaction tables, defined beside the tables.
+  struct SkillRow;
+  struct ReactionRow;
+  // Plays the skill whose id the text object holds; an unknown id does nothing.
+  void runSkill(engine::Object* skillId);
+  // Seconds the battle field allows a skill: its pose count over 12, plus 0.1
+  // (-1: the attack's over 17); 0.5 for an id without a pose list.
+  static float actionDuration(int skillId);
+  // The skills the battle field also starts by name.
+  void runYiJiAction();
+  void runZhiJiZhiBiAttackAction();
+  // The endless aura of 1022, the lower frame family when lower is set.
+  void runXijinfengmangAction(bool lower);
+  // The endless struck-by-moon effect on the target of 1020.
+  void runBiyuejizhongAction();
+  // The skills' end callbacks: weapon shown, flash number reset, stand, frames dropped.
+  void biyuezhanEnded();
+  void feidaoshanjiEnded();
+  void xieciEnded();
+  void huntianzhanEnded();
+  void zhonggongEnded();
+  void manxianEnded();
+  void liuxingjianEnded();
+  void baguazhenEnded();
+  void lieyuzhanEnded();
+  void yiJiEnded();
+  void zhiJiZhiBiAttackEnded();
+  void guHuoJunXinEnded();
+  void caoMuJieBingEnded();
+  void zhuShiZhiJianEnded();
+  void huJiaChangGeEnded();
+  void jianFengSuoXiangEnded();
+
+  // --- Reactions (DVOfficerReactions.cpp); the text object is the damage text "%d,%1d" ---
+  void runHurtAction(engine::Object* damage);
+  void runDeadAction(engine::Object* damage);
+  void runFanghudunAction(engine::Object* damage);
+  void runYingqigongAction(engine::Object* damage);
+  void runYiHuaJieMuAction(engine::Object* damage);
+  void runZhiJiZhiBiBeAttackedAction();
+  void hurtEnded();
+  void deadEnded();
+  void fanghudunEnded();
+  void yingqigongEnded();
+  void yiHuaJieMuEnded();
+  void zhiJiZhiBiBeAttackedEnded();
+  // Reports "-<damage>,<flag>" to the battle display and cuts the text at the comma;
+  // a text without a comma before its last character is left as it is.
+  static void changeDeltaHpDate(char* text);
+  // A label that rises and fades, then leaves the figure.
+  void showRisingLabel(const std::string& text, const engine::Size& box, const engine::Point& at,
+                       const engine::Point& rise);
+
+  // --- Effective attack and defence of a record (DVOfficerStats.cpp) ---
+  static int realAttack(dorva_model::Officer officer);
+  static int realDefence(dorva_model::Officer officer);
+
   // --- State ---
   // The part in that slot; null when the figure has none.
   DVCCSpriteExtend* part(OfficerPart slot) const { return m_parts[static_cast<int>(slot)]; }
@@ -101,12 +159,19 @@ class DVOfficerSprite : public engine::Sprite {
   // Written and read by the battle field only.
   bool isDead() const { return m_dead; }
   void setDead(bool dead) { m_dead = dead; }
+  // The effect sprite of the skills 1020, 1127 and 1128; null when none is shown.
+  engine::Sprite* skillEffectSprite() const { return m_skillEffectSprite; }
 
  private:
   struct Outfit;
   void runMove(float dx, void (DVOfficerSprite::*ended)());
   void createEffectLayers();
   void createParts(const Outfit& outfit, bool female, const std::string* headImage);
+  void playSkill(const SkillRow& row);
+  void skillEnded(int skillId);
+  void playReaction(const ReactionRow& row, engine::Object* damage);
+  void reactionEnded(const ReactionRow& row);
+  void removeLabel(engine::Node* label);
 
   std::array<DVCCSpriteExtend*, kOfficerPartCount> m_parts{};  // children of the figure
   DVEffectSprite* m_lowerEffectLayer = nullptr;                 // battle only; a child
@@ -117,4 +182,5 @@ class DVOfficerSprite : public engine::Sprite {
   engine::Dictionary* m_restPose = nullptr;  // retained
   bool m_dead = false;
   engine::Dictionary* m_currentPose = nullptr;  // retained copy
+  engine::Sprite* m_skillEffectSprite = nullptr;  // a child while shown
 };

@@ -6,6 +6,7 @@
 
 #include "sim/HomeScreenSteps.h"
 #include "sim/SimScreen.h"
+#include "sim/WorldMapSteps.h"
 
 namespace sim {
 
@@ -16,6 +17,14 @@ const std::vector<SimScreen>& simScreens() {
        "the own city on a phone of the small asset class 32: smaller tiles, scene and layout, root scale 1.55",
        {{"small asset class", smallAssetClass}},
        {}},
+      {"warroom",
+       "the war room of level 3, room 7: eight strongholds, five figures, the own stronghold held 0.6 s for its tip",
+       {},
+       {{"war level 3", chooseWarLevel}, {"hold stronghold 2", holdOwnStronghold}}},
+      {"arena",
+       "the arena: platforms, figures, the week's score 120, then the troop order answered with 4 fights left",
+       {},
+       {{"arena entrance", enterArena}, {"troop order", tapTroopOrder}, {"fights left", answerFightLimit}}},
   };
   return screens;
 }

@@ -1,8 +1,38 @@
 #include "sim/Transcript.h"
 
+#include <string>
+
 #include "host/shell/JvmHost.h"
+#include "platform/requests/RequestOperations.h"
 
 namespace sim {
+
+namespace {
+
+// The values p1 and p2 of a game action's body where the caller's arguments
+// give them (a level, a room, an officer id): never a token, a stored login
+// text or a signature, and nothing of the user-information requests.
+std::string argumentValues(const std::string& path, const std::string& body) {
+  using dorva_requests::Source;
+  for (const dorva_requests::RequestOperation& operation : dorva_requests::requestOperations()) {
+    if (operation.replier != dorva_requests::Replier::Caller) continue;
+    const std::string route = std::string("/") + operation.service + "/" + operation.method;
+    if (path.size() < route.size() || path.compare(path.size() - route.size(), route.size(), route) != 0) continue;
+    std::string shown;
+    for (size_t index : {size_t{1}, size_t{2}}) {
+      if (operation.params[index].source != Source::Argument) continue;
+      const std::string key = "p" + std::to_string(index) + "=";
+      const size_t at = body.find(key);
+      if (at != 0 && (at == std::string::npos || body[at - 1] != '&')) continue;
+      const size_t end = body.find('&', at);
+      shown += " " + body.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    }
+    return shown;
+  }
+  return "";
+}
+
+}  // namespace
 
 void printShellCalls(std::ostream& out) {
   const auto calls = shell_host::recordedCalls();
@@ -18,7 +48,7 @@ void printServerRequests(const SimContext& context, std::ostream& out) {
   const auto requests = context.server->requests();
   out << "server requests: " << requests.size() << "\n";
   for (const auto& request : requests) {
-    out << "  " << request.method << " " << request.path << "  headers:";
+    out << "  " << request.method << " " << request.path << argumentValues(request.path, request.body) << "  headers:";
     for (const auto& line : request.headerLines) out << " " << line.substr(0, line.find(':'));
     out << "\n";
   }

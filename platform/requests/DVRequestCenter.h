@@ -148,6 +148,8 @@ class DVRequestCenter : public TKHttpRequestDelegate {
   void sendDispatchRoomLeaseForRequest(TKHttpRequestDelegate* delegate, int level, const std::string& text, int tag);
   void sendContinueRoomLeaseForRequest(TKHttpRequestDelegate* delegate, int a, int b, const std::string& text,
                                        int tag);
+  // The renewal without the text: p0, p1 = a and p2 = b only.
+  void sendContinueRoomLeaseForRequest(TKHttpRequestDelegate* delegate, int a, int b, int tag);
   void sendFindStrongholdsRequest(TKHttpRequestDelegate* delegate, int a, int b, int tag);
   void sendGetStongholdRequest(TKHttpRequestDelegate* delegate, int a, int b, int tag);
   // b and d are not sent.

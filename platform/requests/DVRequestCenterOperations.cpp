@@ -146,6 +146,10 @@ void DVRequestCenter::sendContinueRoomLeaseForRequest(TKHttpRequestDelegate* del
   send(Operation::ContinueRoomLeaseFor, delegate, tag, {number(a), number(b), text});
 }
 
+void DVRequestCenter::sendContinueRoomLeaseForRequest(TKHttpRequestDelegate* delegate, int a, int b, int tag) {
+  send(Operation::ContinueRoomLeaseForNoText, delegate, tag, {number(a), number(b)});
+}
+
 void DVRequestCenter::sendFindStrongholdsRequest(TKHttpRequestDelegate* delegate, int a, int b, int tag) {
   send(Operation::FindStrongholds, delegate, tag, {number(a), number(b)});
 }

@@ -78,6 +78,8 @@ constexpr std::array<RequestOperation, kOperationCount> kOperations = {{
      {ownId(), argument(0), argument(1)}, kHint, R::Caller},
     {O::ContinueRoomLeaseFor, "sendContinueRoomLeaseForRequest", "roomDispatchingService", "continueRoomLeaseFor",
      {ownId(), argument(0), argument(1), argument(2)}, kHint, R::Caller},
+    {O::ContinueRoomLeaseForNoText, "sendContinueRoomLeaseForRequest without text", "roomDispatchingService",
+     "continueRoomLeaseFor", {ownId(), argument(0), argument(1)}, kHint, R::Caller},
     {O::FindStrongholds, "sendFindStrongholdsRequest", "strongholdService", "findStrongholds",
      {ownId(), argument(0), argument(1)}, kHint, R::Caller},
     {O::GetStonghold, "sendGetStongholdRequest", "strongholdService", "getStonghold",

@@ -97,6 +97,7 @@ enum class Operation : uint8_t {
   // war rooms, arena and campaign
   DispatchRoomLeaseFor,
   ContinueRoomLeaseFor,
+  ContinueRoomLeaseForNoText,
   FindStrongholds,
   GetStonghold,
   OccupyStronghold,

@@ -73,7 +73,7 @@ TEST_F(RemoteImageSpriteTest, AGeneratedPictureIsAnsweredByTheShellAtOnce) {
 
 TEST_F(RemoteImageSpriteTest, AddressesOutsideTheAssetsStayUnanswered) {
   const size_t waitingBefore = Image::pendingRemoteImageCount();
-  for (const char* address : {"../CMakeCache.txt", "/etc/hostname", "head/none.png", "", "robber.png"}) {
+  for (const char* address : {"../CMakeCache.txt", "/etc/hostname", "head/none.png", "", "nobody.png"}) {
     SCOPED_TRACE(address);
     DVRemoteImageSprite* sprite = DVRemoteImageSprite::spriteWithImageUrl(address, Size(56, 56));
     ASSERT_NE(sprite, nullptr);

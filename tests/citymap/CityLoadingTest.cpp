@@ -56,14 +56,15 @@ TEST_F(CityLoadingTest, LoginShowsTheCannedCity) {
   loginWithCannedAccount();
   ASSERT_NE(mapLayer, nullptr);
 
-  // The six buildings of the canned account, tagged in list order, each on
-  // cells of its own inside the grid of rank 6.
+  // The two plots, the auxiliary city and the six buildings of the canned
+  // account, tagged in that order, each on cells of its own inside the grid of rank 6.
   struct Expected {
     int id;
     int kind;
     int cells;
   };
-  const std::vector<Expected> expected = {{8001, 801, 4}, {8002, 802, 4}, {8003, 803, 4},
+  const std::vector<Expected> expected = {{6101, -25, 4}, {6102, -25, 4}, {5101, -50, 9},
+                                          {8001, 801, 4}, {8002, 802, 4}, {8003, 803, 4},
                                           {8004, 806, 4}, {8005, 875, 1}, {8006, 830, 1}};
   ASSERT_EQ(mapLayer->buildingSprites()->count(), expected.size());
   std::map<int, int> cellsByTag;

@@ -51,13 +51,13 @@ TEST_F(RemoteImageTest, AnswersInTheOppositeOrderReachTheirOwnCallbacks) {
   Avatar first;
   Avatar second;
   Image::getRemoteImage("http://127.0.0.1/a.png", Size(32.9f, 21.2f), &first, selector(&Avatar::onImage));
-  Image::getRemoteImage("robber.png", Size(48, 48), &second, selector(&Avatar::onImage));
+  Image::getRemoteImage("nobody.png", Size(48, 48), &second, selector(&Avatar::onImage));
   const std::vector<Request> asked = requests();
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].url, "\"http://127.0.0.1/a.png\"");
   EXPECT_EQ(asked[0].width, 32);
   EXPECT_EQ(asked[0].height, 21);
-  EXPECT_EQ(asked[1].url, "\"robber.png\"");
+  EXPECT_EQ(asked[1].url, "\"nobody.png\"");
   // the targets travel as handles of the registry, each request with a ticket of its own
   EXPECT_EQ(DVHandleRegistry::find<Object>(asked[0].handle), &first);
   EXPECT_EQ(DVHandleRegistry::find<Object>(asked[1].handle), &second);

@@ -5,6 +5,7 @@
 // with exit 2, and --screen all writes every screen's picture and the sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +100,23 @@ INSTANTIATE_TEST_SUITE_P(Resources, SimRun,
                          ::testing::Values(Resources{"folder", ""}, Resources{"archive", DORVA_ASSETS_PAK}),
                          [](const ::testing::TestParamInfo<Resources>& info) { return std::string(info.param.label); });
 
+// The war room's transcript: the shell calls, and each game action with the
+// p1 and p2 its caller gave; never p0, a token or a signature.
+TEST(SimScreens, TheWarRoomTranscriptNamesTheRoomRequests) {
+  const std::string folder = scratchFolder("dorva-sim-warroom");
+  const SimOutput run = runSim("warroom", "--screen warroom --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[war level 3] done", "[hold stronghold 2] done: held 0.6 s on stronghold 2: the tip shows",
+                           "POST /dorva/roomDispatchingService/dispatchRoomLeaseFor p1=3 p2=0  headers:",
+                           "POST /dorva/strongholdService/findStrongholds p1=3 p2=7  headers:",
+                           "POST /dorva/userService/getUserInfo  headers:",
+                           // 3725 s less the wall-clock seconds since the reply: 01:02:04, or :03 across a second
+                           "createTextBitmap(\"01:02:0"}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(run.output.find("p0="), std::string::npos);
+}
+
 TEST(SimScreens, ListScreensNamesOnePerLine) {
   const SimOutput run = runSim("list", "--list-screens");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -119,14 +137,23 @@ TEST(SimScreens, AllRunsEveryScreenInAProcessOfItsOwnAndWritesTheSheet) {
   const std::string folder = scratchFolder("dorva-sim-all");
   const SimOutput run = runSim("all", "--screen all --out '" + folder + "/dorva-sim.png'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  // the screens of the table, one per line of --list-screens
+  std::vector<std::string> names;
+  {
+    std::istringstream lines(runSim("list", "--list-screens").output);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty()) names.push_back(line);
+    }
+  }
+  ASSERT_GE(names.size(), 2u);
 
   // one transcript and one picture per screen, each from a fresh process
-  for (const char* name : {"home", "home-small"}) {
-    EXPECT_NE(run.output.find(std::string("=== screen ") + name + ": done"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(std::string("dorva-sim --screen ") + name + ": "), std::string::npos);
+  for (const std::string& name : names) {
+    EXPECT_NE(run.output.find("=== screen " + name + ": done"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("dorva-sim --screen " + name + ": "), std::string::npos);
     const sim::Picture picture = readPicture(folder + "/dorva-sim-" + name + ".png");
     EXPECT_EQ(picture.width, 960);
-    EXPECT_TRUE(golden::comparePictures(picture, readPicture(std::string(DORVA_GOLDEN_DIR "/") + name + ".png"))
+    EXPECT_TRUE(golden::comparePictures(picture, readPicture(DORVA_GOLDEN_DIR "/" + name + ".png"))
                     .matches())
         << name;
   }
@@ -135,13 +162,18 @@ TEST(SimScreens, AllRunsEveryScreenInAProcessOfItsOwnAndWritesTheSheet) {
        at = run.output.find("[Java shell] done", at + 1)) {
     ++starts;
   }
-  EXPECT_EQ(starts, 2u);
+  EXPECT_EQ(starts, names.size());
 
-  // the sheet: two cells side by side, the pictures scaled to 320 x 180 with their names below
-  EXPECT_NE(run.output.find("sheet: 2 screens written to " + folder + "/dorva-sim-sheet.png"), std::string::npos);
+  // the sheet: up to four cells a row, the pictures scaled to 320 x 180 with their names below
+  const int count = static_cast<int>(names.size());
+  const int columns = std::min(4, count);
+  const int rows = (count + columns - 1) / columns;
+  EXPECT_NE(run.output.find("sheet: " + std::to_string(count) + " screens written to " + folder +
+                            "/dorva-sim-sheet.png"),
+            std::string::npos);
   const sim::Picture sheet = readPicture(folder + "/dorva-sim-sheet.png");
-  EXPECT_EQ(sheet.width, 8 + 2 * (320 + 8));
-  EXPECT_EQ(sheet.height, 8 + 180 + 28 + 8);
+  EXPECT_EQ(sheet.width, 8 + columns * (320 + 8));
+  EXPECT_EQ(sheet.height, 8 + rows * (180 + 28 + 8));
   const auto at = [&](int x, int y) { return &sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4]; };
   const sim::Picture home = readPicture(folder + "/dorva-sim-home.png");
   const uint8_t* scaled = at(8 + 160, 8 + 90);

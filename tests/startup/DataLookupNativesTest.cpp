@@ -70,7 +70,7 @@ class DataLookupTest : public startup_test::StartupTest {
 
 TEST_F(DataLookupTest, ItemIdsComeInTheOrderOfTheirTexts) {
   EXPECT_EQ(ints(bridge_test::callStaticObject(env, "com/talmek/dorva/panel/DorvaMallPanel", "getItemDataXmlIds", "()[I")),
-            (std::vector<jint>{10, 100, 9}));
+            (std::vector<jint>{10, 100, 2101, 2102, 4001, 4002, 9}));
 }
 
 TEST_F(DataLookupTest, HandlesNameTheTwoTablesForEveryShellClass) {
@@ -150,7 +150,7 @@ TEST_F(DataLookupTest, LookUpFromAShellThreadIsAnsweredOnTheRenderingThread) {
   });
   while (!done) frames(1);
   shellThread.join();
-  EXPECT_EQ(ids, (std::vector<jint>{10, 100, 9}));
+  EXPECT_EQ(ids, (std::vector<jint>{10, 100, 2101, 2102, 4001, 4002, 9}));
 }
 
 TEST_F(DataLookupTest, FameGrantRaisesTheOwnRank) {

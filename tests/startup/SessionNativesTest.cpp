@@ -101,7 +101,9 @@ TEST_F(SessionTest, LogoutResetsThePlayerAndTheSecondLoginReusesTheScreens) {
   EXPECT_FLOAT_EQ(map->getScale(), 1.0f);
   EXPECT_FLOAT_EQ(map->tileLevel(), 1.0f);
   EXPECT_EQ(engine::TextureCache::sharedTextureCache()->count(), 0u);
-  EXPECT_FALSE(frameCache->hasSpriteFrame("battleinfo_hp.png"));
+  EXPECT_FALSE(frameCache->hasSpriteFrame("hptiao1.png"));
+  EXPECT_FALSE(frameCache->hasSpriteFrame("skip.png"));
+  EXPECT_FALSE(frameCache->hasSpriteFrame("shiqidazhen.png"));
   EXPECT_TRUE(frameCache->hasSpriteFrame("GuanDi0001.png"));
   EXPECT_EQ(bridge_test::recordedLines(), (std::vector<std::string>{"com/talmek/dorva/dorva.showFriendListStatic(8)"}));
 
