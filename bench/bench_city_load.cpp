@@ -11,6 +11,11 @@
 // actions, visit, draw into the 960 x 540 pbuffer, glFinish), against
 // BM_PlainSpritesFrame: a plain layer of as many sprites of the same frames
 // at the same places, with the same tiles.
+//
+// BM_BuildModeDragFrame: the same frame in build mode: the 20 x 20 overlay
+// (761 cells and its lines) with the 2 x 2 highlight of a new building that
+// a finger drags one cell per frame (a touch move, then the frame); with
+// drag:0 the finger rests on it, so the overlay alone is measured.
 #include <benchmark/benchmark.h>
 #include <GLES/gl.h>
 
@@ -21,6 +26,8 @@
 #include "citymap/DVMapLayer.h"
 #include "host/android/EGLView.h"
 #include "host/engine/Engine.h"
+#include "host/engine/Set.h"
+#include "host/engine/Touch.h"
 #include "model/ModelGlobals.h"
 
 namespace {
@@ -165,9 +172,63 @@ void BM_PlainSpritesFrame(benchmark::State& state) {
   endScene();
 }
 
+// One finger's event at a window point (view points, y down).
+engine::Set* touchAt(const engine::Point& point) {
+  engine::Set* touches = engine::Set::create();
+  touches->addObject(engine::Touch::create(0, engine::Point(point.x, kHeight - point.y)));
+  return touches;
+}
+
+// The window point of the first free cell for a 2 x 2 footprint that lies
+// well inside the window.
+engine::Point freeCellInWindow(DVMapLayer* map) {
+  for (int row = 0; row < 2 * gridheight - 1; ++row) {
+    for (int column = 0; column < gridwidth; ++column) {
+      const engine::Point cell(static_cast<float>(column), static_cast<float>(row));
+      if (!canPutInGrid(engine::Size(3, 2), cell)) continue;
+      const engine::Point seen = map->convertToWorldSpace(grid2MapPoint(cell) + engine::Point(griddiagonal / 2, 0));
+      if (seen.x > 200 && seen.x < kWidth - 200 && seen.y > 150 && seen.y < kHeight - 150) return seen;
+    }
+  }
+  return engine::Point(kWidth / 2.0f, kHeight / 2.0f);
+}
+
+void BM_BuildModeDragFrame(benchmark::State& state) {
+  const bool drag = state.range(0) != 0;
+  setUpOnce();
+  DVMapLayer* map = runCity();
+  userInfo.mutable_user()->mutable_userproperty()->set_gold(1000000);
+  userInfo.mutable_user()->mutable_userproperty()->set_rank(40);
+  map->enterBuildMode();
+  map->buildingSelected(801, -1);
+  const engine::Point at = freeCellInWindow(map);
+  map->ccTouchesBegan(touchAt(at));
+  map->ccTouchesEnded(touchAt(at));
+  map->ccTouchesBegan(touchAt(at));
+  // One and two cells to the right of the start in turn: one cell a frame.
+  int frame = 0;
+  int moves = 0;
+  engine::Point cell = map->selectedBuilding()->getGridPosition();
+  for (auto _ : state) {
+    if (drag) map->ccTouchesMoved(touchAt(at + engine::Point(frame % 2 == 0 ? griddiagonal : 2 * griddiagonal, 0)));
+    director()->step(1.0f / 60);
+    glFinish();
+    ++frame;
+    state.PauseTiming();
+    if (map->selectedBuilding()->getGridPosition() != cell) ++moves;
+    cell = map->selectedBuilding()->getGridPosition();
+    state.ResumeTiming();
+  }
+  state.counters["cell moves per frame"] = frame > 0 ? static_cast<double>(moves) / frame : 0;
+  map->ccTouchesEnded(touchAt(at));
+  map->buildingCanceled();
+  endScene();
+}
+
 BENCHMARK(BM_LoadMapInfo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainSpritesFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildModeDragFrame)->Unit(benchmark::kMicrosecond)->ArgName("drag")->Arg(0)->Arg(1);
 
 }  // namespace

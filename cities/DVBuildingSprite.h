@@ -160,7 +160,9 @@ class DVBuildingSprite : public engine::Sprite,
   void setPressedFrames(engine::SpriteFrame* normal, engine::SpriteFrame* pressed);
   // Moves the sprite to its grid cell, by its offset.
   void placeOnGrid();
-  // A floating refusal on the layer that holds the map.
+  // The drawing offset of a city composed from parts.
+  void setOffset(const engine::Point& offset) { m_offset = offset; }
+  // A floating notice on the layer that holds the map (nothing without one).
   void showPrompt(const char* text);
 
   int m_itemId = 0;

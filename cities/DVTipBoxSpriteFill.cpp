@@ -5,10 +5,11 @@
 #include <string>
 
 #include "cities/DVTipBoxSprite.h"
+
+#include "cities/DVCityIncome.h"
 #include "citymap/DVDataDictionaries.h"
 #include "citymap/DVMapHelpers.h"
 #include "citymap/DVRootLayer.h"
-#include "host/android/WallClock.h"
 #include "host/engine/Dictionary.h"
 #include "host/engine/LabelTTF.h"
 #include "host/engine/String.h"
@@ -32,8 +33,6 @@ struct TrainingSkill {
 };
 constexpr TrainingSkill kTrainingSkills[] = {{1122, 0.8}, {1123, 0.7}};
 
-double elapsedSince(double timestamp) { return static_cast<double>(android_host::wallClockSeconds()) - timestamp; }
-
 std::string format(const char* pattern, int value) {
   char text[64];
   std::snprintf(text, sizeof text, pattern, value);
@@ -41,12 +40,6 @@ std::string format(const char* pattern, int value) {
 }
 
 std::string levelText(int level) { return format("%d", level) + "级"; }
-
-// 2·o / (level + o) in single precision; 0 when both are 0.
-float officerFactor(int officerLevel, int level) {
-  const float sum = static_cast<float>(level + officerLevel);
-  return sum == 0 ? 0.0f : 2.0f * static_cast<float>(officerLevel) / sum;
-}
 
 void show(engine::LabelTTF* label, const std::string& text) {
   if (label) label->setString(text);

@@ -56,6 +56,14 @@ void putInGrid(const engine::Size& size, int value, const engine::Point& cell) {
   });
 }
 
+void releaseInGrid(const engine::Size& size, int tag, const engine::Point& cell) {
+  walkFootprint(size, cell, [tag](int column, int row) {
+    if (!insideGridMap(column, row)) return false;
+    if (gridmap[column][row] == tag) gridmap[column][row] = kFreeCell;
+    return true;
+  });
+}
+
 bool canPutInGrid(const engine::Size& size, const engine::Point& cell) {
   return walkFootprint(size, cell, [](int column, int row) {
     return insideGrid(column, row) && gridmap[column][row] == kFreeCell;

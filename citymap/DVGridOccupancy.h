@@ -29,6 +29,10 @@ void clearGridMap();
 // gridmap.
 void putInGrid(const engine::Size& size, int value, const engine::Point& cell);
 
+// Frees the footprint's cells that hold tag; cells of other sprites stay.
+// The walk ends at the first cell outside gridmap, as putInGrid's does.
+void releaseInGrid(const engine::Size& size, int tag, const engine::Point& cell);
+
 // True when every cell of the footprint lies in the grid (0 <= column <
 // gridwidth - row mod 2, 0 <= row < 2 * gridheight - 1, and inside gridmap)
 // and is free; also true for a width or height of 0 or less. A building being

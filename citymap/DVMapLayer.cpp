@@ -7,17 +7,20 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cities/DVBuildingSprite.h"
 #include "citymap/DVDataDictionaries.h"
 #include "citymap/DVGridLayer.h"
 #include "citymap/DVRootLayer.h"
 #include "citymap/DVSceneValues.h"
 #include "host/engine/Array.h"
+#include "host/engine/Menu.h"
 #include "host/engine/Dictionary.h"
 #include "host/engine/Director.h"
 #include "host/engine/FileUtils.h"
 #include "host/engine/Sprite.h"
 #include "host/engine/SpriteFrameCache.h"
 #include "host/engine/String.h"
+#include "model/ModelGlobals.h"
 #include "platform/services/DVPlistFileCache.h"
 
 namespace {
@@ -67,6 +70,9 @@ DVMapLayer::~DVMapLayer() {
   if (tilePool_) tilePool_->release();
   if (tiles_) tiles_->release();
   if (buildingSprites_) buildingSprites_->release();
+  if (delMenu_) delMenu_->release();
+  if (pendingSprite_) pendingSprite_->release();
+  delete newBuildingModel_;
   // The collection catalogue goes with the map; the data tables stay.
   if (dic_collectItems) dic_collectItems->release();
   if (dic_chapterCollect) dic_chapterCollect->release();

@@ -9,17 +9,32 @@
 // Its initialisation also loads data tables for the whole core (the officer
 // and building tables, the collection catalogue; citymap/DVDataDictionaries.h).
 //
+// In build mode (citymap/DVMapLayerBuildMode.cpp) the player places new
+// buildings, moves what stands in his city and deletes buildings; the shell's
+// dialogs answer through its dialog handle and the server's replies through
+// its request handle (citymap/DVMapLayerBuilding.cpp).
+//
 // Thread: rendering thread only.
 #pragma once
+
+#include <json-c/json.h>
 
 #include <string>
 
 #include "host/engine/Geometry.h"
 #include "host/engine/Layer.h"
+#include "platform/bridge/DVAlertDialogDelegate.h"
+#include "platform/net/TKHttpRequestDelegate.h"
+
+namespace dorva_model {
+class Building;
+}  // namespace dorva_model
 
 namespace engine {
 class Array;
+class Menu;
 class MenuItem;
+class Object;
 class Set;
 class Sprite;
 class Touch;
@@ -39,8 +54,16 @@ struct DVTileRange {
   bool contains(int row, int column) const;
 };
 
-class DVMapLayer : public engine::Layer {
+class DVMapLayer : public engine::Layer, public DVAlertDialogDelegate, public TKHttpRequestDelegate {
  public:
+  // Dialog types of the build steps, and the tags of their requests.
+  static constexpr int kPlaceDialog = 1;
+  static constexpr int kDeleteDialog = 2;
+  static constexpr int kPasswordDialog = 3;
+  static constexpr int kPlaceTag = 1;
+  static constexpr int kMoveTag = 2;
+  static constexpr int kRemoveTag = 3;
+
   // The tiles taken off the map wait in the pool, which keeps the latest few
   // screens' worth and lets older ones go.
   static constexpr unsigned kTilePoolCapacity = 24;
@@ -98,6 +121,41 @@ class DVMapLayer : public engine::Layer {
   // takes touches at all.
   void setIsTouchEnabled(bool enabled) override;
 
+  // --- Build and move mode ---
+  // Build mode: the sprites' own touches off, the shell's build bar, the
+  // overlay shown. Leaving it turns the touches back on, hides the overlay
+  // and asks the server for the shown city again.
+  void enterBuildMode();
+  void exitBuildMode();
+  // Move mode (inside build mode): a tap picks a building, taps elsewhere
+  // move it, a tap on it sends the move, its Del button deletes it. Leaving
+  // puts a picked building back where it was picked.
+  void enterMoveMode();
+  void exitMoveMode();
+  // A button of the shell's build bar: the current placement or move is
+  // abandoned first; 4 and 6 enter move mode, 5 leaves build mode.
+  void buildingButtonSelected(int button);
+
+  // Starts placing a new building of that kind (after abandoning the current
+  // placement or move): count limit, price check, then a hidden sprite that
+  // shows where the player taps. itemId is -1 for a new building.
+  void buildingSelected(int xmlId, int itemId);
+  // The Del button: asks whether to delete the picked building.
+  void delBuilding(engine::Object* sender);
+  // Drops the building being placed or moved off the map.
+  void buildingCanceled();
+  void onConFirmOK(int type) override;
+  void onCancel(int type) override;
+  // Replies of the build requests (tags 1 to 3); another status leaves the
+  // map as it is, except error 10031, which ends the placement or move.
+  void onHttpRequestResponse(TKHttpRequest* request, json_object* reply) override;
+  // A transport failure changes nothing; the step may be confirmed again.
+  void onHttpRequestError(TKHttpRequest* request, const char* error) override;
+  // Local bookkeeping of the selected building's price on the own account
+  // (the replies carry the server's totals, so no step calls them).
+  void deductCostOrHonerCost();
+  void addCostOrHonerCost();
+
   // --- Context menu ---
   // Opens a menu of the items (ended by a null item) at a map point, above
   // everything on the map, after closing the one that is open. It closes by
@@ -130,6 +188,15 @@ class DVMapLayer : public engine::Layer {
   bool isTap() const { return isTap_; }
   int nextSpriteTag() const { return nextSpriteTag_; }
   DVBuildingSprite* touchTarget() const { return touchTarget_; }
+  DVBuildingSprite* selectedBuilding() const { return selectedBuilding_; }
+  const engine::Point& pickedGridPos() const { return pickedGridPos_; }
+  bool isDragging() const { return dragging_; }
+  bool isBuildMode() const { return buildMode_; }
+  bool isMoveMode() const { return moveMode_; }
+  engine::Menu* delMenu() const { return delMenu_; }
+  const dorva_model::Building* newBuildingModel() const { return newBuildingModel_; }
+  // Whether a build request is waiting for its reply.
+  bool isBuildRequestUnderWay() const { return pendingSprite_ != nullptr; }
 
  private:
   // Takes a tile off the map into the pool.
@@ -149,6 +216,41 @@ class DVMapLayer : public engine::Layer {
   // Adds a loaded city or building sprite (taking over its creation reference).
   void addLoadedSprite(DVBuildingSprite* sprite);
 
+  // Build mode's side of the touches: a touch beginning on the selected
+  // building starts a drag, which moves it cell by cell; a tap picks, moves,
+  // confirms or sends.
+  void beginBuildTouch();
+  void dragSelectedBuilding(const engine::Point& point);
+  void buildModeTap(const engine::Point& point);
+  // The first visible sprite under a screen point, in list order.
+  DVBuildingSprite* spriteAtPoint(const engine::Point& point) const;
+  // Moves the selected building to the cell under a screen point, the
+  // overlay's highlight with it.
+  void moveSelectedTo(const engine::Point& point);
+  void highlightSelected();
+  // Picks a building in move mode: half transparent, cells freed, on top.
+  void pickBuilding(DVBuildingSprite* sprite);
+  // Sets a building down on its cell: opaque, in its row's z order, its
+  // cells marked, the Del button off it, nothing selected.
+  void setDownSelected();
+  // Back to the cell where it was picked, then set down.
+  void putBackSelected();
+  // The Del button off whatever carries it.
+  void detachDelMenu();
+  // Ends the placement or move under way, as the build bar's buttons do.
+  void abandonSelection();
+  // Sends a build request for the selected building; nothing is sent while
+  // another is under way.
+  void sendBuildRequest(int tag);
+  // Whether the reply of a build request may act on the map: its sprite is
+  // still the selected one. Ends the request either way.
+  bool takeBuildReply(int tag);
+  void onPlaceAccepted(json_object* reply);
+  void onMoveAccepted();
+  void onRemoveAccepted(int itemId, bool onSelection);
+  void takeTotals(json_object* reply);
+  void forgetBuildRequest();
+
   engine::Point touchStartPoint_;  // where the touch began, then the last pan point; (-1, -1) after an end
   engine::Point touchPoint_;       // the current point of a moving touch
   engine::Size winSize_;
@@ -163,6 +265,16 @@ class DVMapLayer : public engine::Layer {
   int nextSpriteTag_ = 0;                     // the tag of the next city or building sprite
   DVBuildingSprite* touchTarget_ = nullptr;   // the sprite that took the current touch; one of buildingSprites_
   bool isTap_ = false;                        // the touch stayed within 10 points of its start
+  DVBuildingSprite* selectedBuilding_ = nullptr;  // being placed or moved; one of buildingSprites_
+  engine::Point pickedGridPos_;                   // where the moved building was picked
+  engine::Point dragStartGridPos_;                // the selected building's cell when the drag began
+  bool dragging_ = false;
+  bool buildMode_ = false;
+  bool moveMode_ = false;
+  engine::Menu* delMenu_ = nullptr;                    // retained; a child of the picked building at most
+  dorva_model::Building* newBuildingModel_ = nullptr;  // owned: the template of the building being placed
+  DVBuildingSprite* pendingSprite_ = nullptr;          // retained: the sprite of the build request under way
+  int pendingTag_ = 0;                                 // that request's tag
   DVTileRange tileRange_ = DVTileRange::none();
   bool unusableZoomLogged_ = false;
 };

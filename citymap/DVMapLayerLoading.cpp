@@ -3,6 +3,7 @@
 
 #include "cities/DVAuxiliaryCitySprite.h"
 #include "cities/DVBuildingSprite.h"
+#include "cities/DVMainCitySprite.h"
 #include "cities/DVSubCitySprite.h"
 #include "citymap/DVGridLayer.h"
 #include "citymap/DVGridMath.h"
@@ -66,6 +67,10 @@ void DVMapLayer::loadMapInfo() {
 void DVMapLayer::cleanMap() {
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "cleanMap");
   clearGridMap();
+  // The build steps' selection goes with the sprites; a reply still under
+  // way finds it gone and leaves the new map alone.
+  detachDelMenu();
+  selectedBuilding_ = nullptr;
 
   // Every tagged child: the cities, buildings and animals, with their timers.
   engine::Array* children = engine::Array::create();
@@ -93,7 +98,15 @@ void DVMapLayer::cleanMap() {
 
 void DVMapLayer::loadMainCity() {
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load maincity");
-  shownMainCity();
+  auto* city = new DVMainCitySprite();
+  if (!city->init()) {
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "the main city could not be set up");
+    city->release();
+    return;
+  }
+  city->refreshWithMainCity(shownMainCity());
+  addLoadedSprite(city);
+  centreOn(city->getPosition());
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load maincity finished");
 }
 

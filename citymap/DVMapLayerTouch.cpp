@@ -1,4 +1,5 @@
-// DVMapLayer: what the map does with the player's finger outside build mode.
+// DVMapLayer: what the map does with the player's finger; build mode's own
+// steps are in DVMapLayerBuildMode.cpp.
 #include <android/log.h>
 
 #include "cities/DVBuildingSprite.h"
@@ -66,7 +67,12 @@ void DVMapLayer::ccTouchesBegan(engine::Set* touches) {
   cancelTouchTarget(touch);
   isTap_ = true;
   touchStartPoint_ = screenPoint(touch);
-  touchTarget_ = offerTouch(touch);
+  dragging_ = false;
+  if (buildMode_) {
+    beginBuildTouch();
+  } else {
+    touchTarget_ = offerTouch(touch);
+  }
 }
 
 void DVMapLayer::ccTouchesMoved(engine::Set* touches) {
@@ -80,6 +86,12 @@ void DVMapLayer::ccTouchesMoved(engine::Set* touches) {
   touchPoint_ = point;
   if (touchStartPoint_.x == kNoTouch.x) touchStartPoint_ = point;
 
+  // A drag of the selected building follows the finger's whole travel; the
+  // map stays.
+  if (buildMode_ && dragging_ && selectedBuilding_) {
+    dragSelectedBuilding(point);
+    return;
+  }
   if (touchTarget_) callSprite(touchTarget_, [touch](DVBuildingSprite* sprite) { sprite->ccTouchMoved(touch); });
   panBy(point - touchStartPoint_);
   touchStartPoint_ = point;
@@ -90,6 +102,8 @@ void DVMapLayer::ccTouchesEnded(engine::Set* touches) {
   auto* touch = static_cast<engine::Touch*>(touches->anyObject());
   if (isTwoFingers(touches)) {
     cancelTouchTarget(touch);
+  } else if (buildMode_) {
+    if (isTap_) buildModeTap(screenPoint(touch));
   } else if (DVBuildingSprite* target = touchTarget_) {
     touchTarget_ = nullptr;
     callSprite(target, [touch](DVBuildingSprite* sprite) { sprite->ccTouchEnded(touch); });

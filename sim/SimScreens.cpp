@@ -4,7 +4,9 @@
 // "all" and "sheet" are taken (--screen all, dorva-sim-sheet.png).
 #include <algorithm>
 
+#include "sim/BuildScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
+#include "sim/MainCityScreenSteps.h"
 #include "sim/SimScreen.h"
 #include "sim/WorldMapSteps.h"
 
@@ -17,6 +19,11 @@ const std::vector<SimScreen>& simScreens() {
        "the own city on a phone of the small asset class 32: smaller tiles, scene and layout, root scale 1.55",
        {{"small asset class", smallAssetClass}},
        {}},
+      {"maincity-tip",
+       "the own main city under truce, the inn burning, soldiers scattered, income due: the player collects the "
+       "ingot and holds the official residence (its tip and the truce countdown)",
+       {},
+       {{"tap the ingot", tapIngot}, {"hold the official residence", holdResidence}}},
       {"warroom",
        "the war room of level 3, room 7: eight strongholds, five figures, the own stronghold held 0.6 s for its tip",
        {},
@@ -25,6 +32,15 @@ const std::vector<SimScreen>& simScreens() {
        "the arena: platforms, figures, the week's score 120, then the troop order answered with 4 fights left",
        {},
        {{"arena entrance", enterArena}, {"troop order", tapTroopOrder}, {"fights left", answerFightLimit}}},
+      {"build",
+       "build mode on the own city: the grid overlay and a new gold decoration (875) placed half transparent on a "
+       "green footprint, the shell asked to confirm",
+       {},
+       {{"build mode", enterBuildMode},
+        {"select decoration", selectDecoration},
+        {"pan to the grid", panToGrid},
+        {"tap free cell", tapFreeCell},
+        {"tap new building", tapNewBuilding}}},
   };
   return screens;
 }

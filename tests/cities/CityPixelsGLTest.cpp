@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cities/DVBuildingSprite.h"
+#include "cities/DVMainCitySprite.h"
 #include "cities/DVStarSprite.h"
 #include "cities/DVTipBoxSprite.h"
 #include "host/android/EGLView.h"
@@ -126,6 +127,44 @@ TEST_F(CityPixelsGLTest, TipBarAtHalf) {
   EXPECT_TRUE(near(at(470, 268), bar)) << at(470, 268);
   EXPECT_TRUE(near(at(490, 268), box)) << at(490, 268);
   EXPECT_TRUE(near(at(560, 268), box)) << at(560, 268);
+}
+
+// The main city's parts at levels 7 and 15 (bands 1/3 and 3/5): each part's own
+// colour at its place; the pressed barracks lighter.
+TEST_F(CityPixelsGLTest, MainCityPartsAtLevelsSevenAndFifteen) {
+  userInfo.mutable_user()->set_id(1001);
+  currentUser = 1001;
+  dorva_model::MainCity* record = userInfo.mutable_maincity();
+  record->set_lordid(-1);
+  record->set_officerid(-1);
+  record->set_propid(-1);
+  record->set_generateincomelefttime(9000);
+  record->set_timestamp(static_cast<double>(android_host::wallClockSeconds()));
+  constexpr Rgb kBarracks{60, 110, 60};
+  constexpr Rgb kInn{60, 90, 170};
+  constexpr Rgb kPressedBarracks{157, 182, 157};
+  for (int level : {7, 15}) {
+    SCOPED_TRACE(level);
+    record->set_level(level);
+    auto* city = new DVMainCitySprite();
+    ASSERT_TRUE(city->init());
+    city->autorelease();
+    city->refreshWithMainCity(record);
+    city->setPosition(engine::Point(480, 270));
+    scene->addChild(city);
+    // Above the part's middle, clear of its label.
+    auto upper = [&](DVMainCitySprite::Part part) {
+      const engine::Point p = city->convertToWorldSpace(city->part(part)->getPosition());
+      return at(p.x, p.y + 20);
+    };
+    drawFrame();
+    EXPECT_TRUE(near(upper(DVMainCitySprite::kBarracks), kBarracks)) << upper(DVMainCitySprite::kBarracks);
+    EXPECT_TRUE(near(upper(DVMainCitySprite::kInn), kInn)) << upper(DVMainCitySprite::kInn);
+    city->highlightTouchSprite(city->part(DVMainCitySprite::kBarracks), true);
+    drawFrame();
+    EXPECT_TRUE(near(upper(DVMainCitySprite::kBarracks), kPressedBarracks)) << upper(DVMainCitySprite::kBarracks);
+    city->removeFromParentAndCleanup(true);
+  }
 }
 
 }  // namespace

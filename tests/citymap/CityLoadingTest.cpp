@@ -56,8 +56,9 @@ TEST_F(CityLoadingTest, LoginShowsTheCannedCity) {
   loginWithCannedAccount();
   ASSERT_NE(mapLayer, nullptr);
 
-  // The two plots, the auxiliary city and the six buildings of the canned
-  // account, tagged in that order, each on cells of its own inside the grid of rank 6.
+  // The main city first (tag 0), then the two plots, the auxiliary city and the
+  // six buildings of the canned account, tagged in that order, each on cells of
+  // its own inside the grid of rank 6.
   struct Expected {
     int id;
     int kind;
@@ -66,7 +67,10 @@ TEST_F(CityLoadingTest, LoginShowsTheCannedCity) {
   const std::vector<Expected> expected = {{6101, -25, 4}, {6102, -25, 4}, {5101, -50, 9},
                                           {8001, 801, 4}, {8002, 802, 4}, {8003, 803, 4},
                                           {8004, 806, 4}, {8005, 875, 1}, {8006, 830, 1}};
-  ASSERT_EQ(mapLayer->buildingSprites()->count(), expected.size());
+  ASSERT_EQ(mapLayer->buildingSprites()->count(), expected.size() + 1);
+  EXPECT_EQ(sprite(0)->getItemXmlId(), -100);
+  EXPECT_EQ(sprite(0)->getTag(), 0);
+  EXPECT_TRUE(sprite(0)->isTouchEnabled());
   std::map<int, int> cellsByTag;
   for (int column = 0; column < kGridMapColumns; ++column) {
     for (int row = 0; row < kGridMapRows; ++row) {
@@ -75,11 +79,11 @@ TEST_F(CityLoadingTest, LoginShowsTheCannedCity) {
   }
   for (unsigned i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(expected[i].id);
-    DVBuildingSprite* building = sprite(i);
+    DVBuildingSprite* building = sprite(i + 1);
     EXPECT_EQ(building->getItemId(), expected[i].id);
     EXPECT_EQ(building->getItemXmlId(), expected[i].kind);
-    EXPECT_EQ(building->getTag(), static_cast<int>(i));
-    EXPECT_EQ(cellsByTag[static_cast<int>(i)], expected[i].cells);
+    EXPECT_EQ(building->getTag(), static_cast<int>(i + 1));
+    EXPECT_EQ(cellsByTag[static_cast<int>(i + 1)], expected[i].cells);
     EXPECT_TRUE(building->isTouchEnabled());
     // Its own cells freed, the footprint fits the grid.
     putInGrid(building->getModelSize(), kFreeCell, building->getGridPosition());
@@ -89,17 +93,30 @@ TEST_F(CityLoadingTest, LoginShowsTheCannedCity) {
   EXPECT_TRUE(mapLayer->isTouchEnabled());
 }
 
+// The load centres the map on the main city's picture (40 points lower for
+// the panel).
+TEST_F(CityLoadingTest, LoadCentresOnTheMainCity) {
+  loginWithCannedAccount();
+  DVBuildingSprite* mainCity = sprite(0);
+  ASSERT_EQ(mainCity->getItemXmlId(), -100);
+  const engine::Point centre = mapLayer->convertToWorldSpace(mainCity->getPosition());
+  EXPECT_FLOAT_EQ(centre.x, 480);
+  EXPECT_FLOAT_EQ(centre.y, 270 - 40);
+}
+
 // Centred on the middle of the main city's 7 x 7 footprint, every building's
 // picture lies in the 960 x 540 window.
 TEST_F(CityLoadingTest, CannedCityFitsTheWindowAroundTheMainCity) {
   loginWithCannedAccount();
-  const dorva_model::MainCity& mainCity = userInfo.maincity();
-  const engine::Point anchor = model2GridPoint(engine::Point(mainCity.posx(), mainCity.posy()));
+  const dorva_model::MainCity& record = userInfo.maincity();
+  const engine::Point anchor = model2GridPoint(engine::Point(record.posx(), record.posy()));
   const engine::Point middle = grid2MapPoint(anchor) + engine::Point(griddiagonal / 2, griddiagonal / 4 - 7 * 28);
   mapLayer->centreOn(middle);
   const engine::Rect window(0, 0, 960, 540);
+  DVBuildingSprite* mainCity = sprite(0);
   for (engine::Object* object : *mapLayer->buildingSprites()) {
     auto* building = static_cast<DVBuildingSprite*>(object);
+    if (building == mainCity) continue;
     const engine::Rect box = building->boundingBox();
     for (const engine::Point& corner : {box.origin, box.origin + engine::Point(box.size.width, box.size.height)}) {
       const engine::Point seen = mapLayer->convertToWorldSpace(corner);

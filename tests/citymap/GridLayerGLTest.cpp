@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "cities/DVBuildingSprite.h"
 #include "citymap/DVGridLayer.h"
 #include "citymap/DVGridOccupancy.h"
 #include "host/android/EGLView.h"
+#include "host/engine/Set.h"
+#include "host/engine/Touch.h"
+#include "model/ModelGlobals.h"
 #include "tests/citymap/MapTestSupport.h"
 
 namespace {
@@ -115,6 +119,40 @@ TEST_F(GridLayerGLTest, HiddenOverlayDrawsNothingAndTexturesDrawAfterIt) {
   grid->setIsVisible(false);
   drawFrame();
   EXPECT_TRUE(near(at(96, 172), kBlack)) << at(96, 172);
+}
+
+// In build mode a new building shows over its footprint, the overlay tinting
+// it green under the half transparent picture where it fits and red where a
+// cell is taken.
+TEST_F(GridLayerGLTest, ANewBuildingShowsGreenWhereItFitsAndRedWhereItDoesNot) {
+  DVMapLayer* map = addMap(engine::Point(0, 0));
+  userInfo.mutable_user()->mutable_userproperty()->set_honor(100);
+  map->enterBuildMode();
+  map->buildingSelected(830, -1);  // an honour decoration of one cell
+  ASSERT_NE(map->selectedBuilding(), nullptr);
+  // A tap at the centre of cell (0, 1), in view points.
+  const float viewY = director()->getWinSize().height - 144;
+  for (bool down : {true, false}) {
+    engine::Set* touches = engine::Set::create();
+    touches->addObject(engine::Touch::create(0, engine::Point(152, viewY)));
+    if (down) {
+      map->ccTouchesBegan(touches);
+    } else {
+      map->ccTouchesEnded(touches);
+    }
+  }
+  ASSERT_EQ(map->selectedBuilding()->getGridPosition(), engine::Point(0, 1));
+  ASSERT_TRUE(map->selectedBuilding()->isVisible());
+  drawFrame();
+  const Rgb fits = at(152, 144);
+
+  gridmap[0][1] = 3;
+  drawFrame();
+  const Rgb taken = at(152, 144);
+  EXPECT_GT(fits.g, taken.g + 30) << fits << " " << taken;
+  EXPECT_GT(taken.r, fits.r + 30) << fits << " " << taken;
+  map->buildingCanceled();
+  userInfo.Clear();
 }
 
 }  // namespace

@@ -105,6 +105,18 @@ TEST_F(GridTest, OccupiedCellsBlockUntilFreed) {
   EXPECT_TRUE(cellsHolding(7).empty());
 }
 
+// Releasing a footprint frees only the cells that hold its tag: a building
+// moved over another leaves the other's cells marked.
+TEST_F(GridTest, ReleasingFreesOnlyTheCellsOfItsTag) {
+  putInGrid({2, 2}, 7, cell(4, 6));
+  putInGrid({1, 1}, 8, cell(4, 8));  // one of 7's cells, taken over by 8
+  releaseInGrid({2, 2}, 7, cell(4, 6));
+  EXPECT_TRUE(cellsHolding(7).empty());
+  EXPECT_EQ(cellsHolding(8), (Cells{{4, 8}}));
+  releaseInGrid({1, 1}, 7, cell(4, 8));
+  EXPECT_EQ(cellsHolding(8), (Cells{{4, 8}}));
+}
+
 // A grid wider or taller than the array (the globals set by hand) is answered
 // as full beyond the array, never read past it.
 TEST_F(GridTest, CellsBeyondTheArrayNeverFit) {

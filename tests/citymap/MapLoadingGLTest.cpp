@@ -82,10 +82,15 @@ TEST_F(MapLoadingGLTest, BuildingsStandOnTheirCellsAndLowerRowsInFront) {
     building->set_posx(x);
     building->set_posy(y);
   }
+  // The main city (listed first) stands far from them.
+  userInfo.mutable_maincity()->set_posx(20);
+  userInfo.mutable_maincity()->set_posy(-12);
   DVMapLayer* map = addMap(engine::Point(-400, -1000));
   map->loadMapInfo();
-  ASSERT_EQ(map->buildingSprites()->count(), 2u);
-  auto* front = static_cast<DVBuildingSprite*>(map->buildingSprites()->objectAtIndex(1));
+  // The load centred the map on the main city: back to the decorations.
+  map->setPosition(engine::Point(-400, -1000));
+  ASSERT_EQ(map->buildingSprites()->count(), 3u);
+  auto* front = static_cast<DVBuildingSprite*>(map->buildingSprites()->objectAtIndex(2));
 
   // The top corner of cell (3, 8) in map units.
   const engine::Point top = grid2MapPoint(engine::Point(3, 8)) + engine::Point(56, 28);

@@ -130,12 +130,14 @@ TEST_F(MapLoadingTest, LoadShowsTheRecordsOfTheShownCity) {
     bool touchOn;
   };
   const std::vector<Case> cases = {
+      // The main city first (tag 0, item id 0): its empty record stands at
+      // model (0, 0), row 0, z 6, and only one of its 7 x 7 cells lies on the grid.
       // 801 at (6, 2): row 8, z 9; 875 at (6, 1): row 7, z 7.
-      {"own city", kOwnId, {11, 12}, {0, 1}, {9, 7}, {{0, 4}, {1, 1}}, true},
+      {"own city", kOwnId, {0, 11, 12}, {0, 1, 2}, {6, 9, 7}, {{0, 1}, {1, 4}, {2, 1}}, true},
       // 802 at (8, 4): row 12, z 13; 806 at (5, 2): row 7, z 8.
-      {"visited city", kFriendId, {21, 22}, {0, 1}, {13, 8}, {{0, 4}, {1, 4}}, true},
+      {"visited city", kFriendId, {0, 21, 22}, {0, 1, 2}, {6, 13, 8}, {{0, 1}, {1, 4}, {2, 4}}, true},
       // Only the unconfirmed 830 at (5, 9): row 14, z 14; the touches are left off.
-      {"shown id -100", -100, {-1}, {0}, {14}, {{0, 1}}, false},
+      {"shown id -100", -100, {0, -1}, {0, 1}, {6, 14}, {{0, 1}, {1, 1}}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,21 +166,23 @@ TEST_F(MapLoadingTest, FootprintCellsHoldTheSpritesTag) {
   for (int x = 6; x <= 7; ++x) {
     for (int y = 2; y <= 3; ++y) {
       const engine::Point cell = model2GridPoint(engine::Point(x, y));
-      EXPECT_EQ(gridmap[int(cell.x)][int(cell.y)], 0) << x << "," << y;
+      EXPECT_EQ(gridmap[int(cell.x)][int(cell.y)], 1) << x << "," << y;
     }
   }
   const engine::Point decoration = model2GridPoint(engine::Point(6, 1));
-  EXPECT_EQ(gridmap[int(decoration.x)][int(decoration.y)], 1);
-  EXPECT_EQ(snapshot(map).cellsByTag, (std::map<int, int>{{0, 4}, {1, 1}}));
+  EXPECT_EQ(gridmap[int(decoration.x)][int(decoration.y)], 2);
+  // Tag 0 is the main city, whose empty record puts one cell on the grid.
+  EXPECT_EQ(snapshot(map).cellsByTag, (std::map<int, int>{{0, 1}, {1, 4}, {2, 1}}));
 }
 
-TEST_F(MapLoadingTest, VisitedCityWithEmptyListsShowsNoBuilding) {
+TEST_F(MapLoadingTest, VisitedCityWithEmptyListsShowsOnlyTheMainCity) {
   person.mutable_user()->set_id(kFriendId);
   currentUser = kFriendId;
   ASSERT_FALSE(person.has_maincity());
   map->loadMapInfo();
-  EXPECT_EQ(map->buildingSprites()->count(), 0u);
-  EXPECT_TRUE(snapshot(map).cellsByTag.empty());
+  ASSERT_EQ(map->buildingSprites()->count(), 1u);
+  EXPECT_EQ(spriteAt(0)->getItemXmlId(), -100);
+  EXPECT_EQ(snapshot(map).cellsByTag, (std::map<int, int>{{0, 1}}));
   // The absent main city record is made and marked present.
   EXPECT_TRUE(person.has_maincity());
   EXPECT_FALSE(userInfo.has_maincity());
@@ -192,10 +196,10 @@ TEST_F(MapLoadingTest, BadRecordsDoNotStopTheLoad) {
                                                  {2147483647, 875, 6, 1},
                                                  {-2147483647 - 1, 801, 2, 2}});
   map->loadMapInfo();
-  EXPECT_EQ(snapshot(map).itemIds, (std::vector<int>{1, 2, 3, 2147483647}));
-  // Only the cells inside the occupancy array are marked: the unknown kind's
-  // one cell and 875's.
-  EXPECT_EQ(snapshot(map).cellsByTag, (std::map<int, int>{{1, 1}, {3, 1}}));
+  EXPECT_EQ(snapshot(map).itemIds, (std::vector<int>{0, 1, 2, 3, 2147483647}));
+  // Only the cells inside the occupancy array are marked: the main city's one
+  // cell, the unknown kind's one cell and 875's.
+  EXPECT_EQ(snapshot(map).cellsByTag, (std::map<int, int>{{0, 1}, {2, 1}, {4, 1}}));
 }
 
 TEST_F(MapLoadingTest, CleanMapKeepsTilesOverlayAndMenu) {
@@ -282,7 +286,7 @@ TEST_F(MapLoadingTest, TouchReachesTheBuildingUnderTheFinger) {
   addBuildings(person.mutable_buildinglist(), {{21, 802, 8, 4}, {22, 806, 8, 1}});
   currentUser = kFriendId;
   map->loadMapInfo();
-  DVBuildingSprite* second = spriteAt(1);
+  DVBuildingSprite* second = spriteAt(2);
 
   // A visited city's building takes the touch on it.
   map->ccTouchesBegan(oneTouch(viewPointOf(second)));

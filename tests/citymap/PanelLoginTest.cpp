@@ -4,8 +4,11 @@
 // is expanded, asked from a thread of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <jni.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -122,7 +125,11 @@ TEST_F(PanelLoginTest, VisitingTheCannedFriendAndComingBack) {
   // the visited photo is not touchable and keeps its size
   EXPECT_EQ(shown->getChildByTag(DVPanelLayer::kPhotoTag), nullptr);
   EXPECT_FLOAT_EQ(shown->photo()->getScale(), 1.0f);
-  EXPECT_EQ(callsOf("getRemoteImage").at(0).rfind("\"head/head_7.png\", 56, 56, ", 0), 0u);
+  // (The occupied main city asks for its lord's avatar too.)
+  const std::vector<std::string> fetches = callsOf("getRemoteImage");
+  EXPECT_EQ(std::count_if(fetches.begin(), fetches.end(),
+                          [](const std::string& call) { return call.rfind("\"head/head_7.png\", 56, 56, ", 0) == 0; }),
+            1);
 
   const size_t floating = soldierNotices().size();
   visit(kCannedId);

@@ -207,8 +207,12 @@ TEST_F(RootLayerTest, MapAndPanelAreMadeOnceAndKeptAcrossLogins) {
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->getParent(), rootLayer);
   EXPECT_EQ(map->getAnchorPoint(), engine::Point(0, 0));
-  EXPECT_EQ(map->getPosition(), engine::Point(-100, -200));
-  EXPECT_EQ(map->tiles()->count(), 6u);
+  // The load centred the map on the main city, 40 points lower for the panel.
+  auto* mainCity = static_cast<engine::Node*>(map->buildingSprites()->objectAtIndex(0));
+  const engine::Point centre = map->convertToWorldSpace(mainCity->getPosition());
+  EXPECT_FLOAT_EQ(centre.x, 480);
+  EXPECT_FLOAT_EQ(centre.y, 270 - 40);
+  EXPECT_EQ(map->tiles()->count(), 9u);
   DVPanelLayer* panel = DVRootLayer::getPanelLayer();
   ASSERT_NE(panel, nullptr);
   // over the map

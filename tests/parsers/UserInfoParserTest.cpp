@@ -117,7 +117,7 @@ TEST(UserInfoParser, CannedReplyFillsTheWholeAccount) {
   EXPECT_EQ(mainCity.id(), 5001);
   EXPECT_EQ(mainCity.level(), 6);
   EXPECT_EQ(mainCity.posx(), 8);
-  EXPECT_EQ(mainCity.generateincomelefttime(), 1200);
+  EXPECT_EQ(mainCity.nextgenerateincometime(), 1200);
   EXPECT_EQ(mainCity.officer().name(), "Guan Yu");
   EXPECT_EQ(mainCity.officer().equiplist_size(), 1);
   EXPECT_FALSE(mainCity.has_lord());

@@ -95,10 +95,10 @@ TEST_F(FakeGameServerTest, AnswersFromItsCannedFileAndRecordsTheRequest) {
 
 TEST_F(FakeGameServerTest, ARegisteredReplyWinsAndUnknownRoutesAreNotFound) {
   server.setReply("userService", "getUserInfo", R"({"status":7,"errorcode":10031})");
-  server.setReply("cityService", "collectMainCityGold", R"({"status":2})");
+  server.setReply("cityService", "noCannedReply", R"({"status":2})");
 
   EXPECT_EQ(post(route("userService/getUserInfo"), {}, "p0=1").body, R"({"status":7,"errorcode":10031})");
-  EXPECT_EQ(post(route("cityService/collectMainCityGold"), {}, "p0=1").body, R"({"status":2})");
+  EXPECT_EQ(post(route("cityService/noCannedReply"), {}, "p0=1").body, R"({"status":2})");
   EXPECT_EQ(post(route("noService/noMethod"), {}, "p0=1").status, 404);
   EXPECT_EQ(post(route("..%2F..%2Fetc/passwd"), {}, "").status, 404);
   EXPECT_EQ(post("http://127.0.0.1:" + std::to_string(server.port()) + "/other/userService/getUserInfo", {}, "")
@@ -107,7 +107,7 @@ TEST_F(FakeGameServerTest, ARegisteredReplyWinsAndUnknownRoutesAreNotFound) {
   EXPECT_EQ(server.requests().size(), 5u);
 
   server.clearReplies();
-  EXPECT_EQ(post(route("cityService/collectMainCityGold"), {}, "p0=1").status, 404);
+  EXPECT_EQ(post(route("cityService/noCannedReply"), {}, "p0=1").status, 404);
 }
 
 TEST_F(FakeGameServerTest, FailureModesReachTheClient) {
@@ -151,10 +151,10 @@ TEST_F(FakeGameServerTest, ARouteFailureWinsOverTheOneForAllRoutes) {
   server.setFailure("userService", "getUserInfo", {0, 0, false});
 
   EXPECT_EQ(post(route("userService/getUserInfo"), {}, "p0=1").status, 200);
-  EXPECT_EQ(post(route("itemService/removeItem"), {}, "p0=1").status, 500);
+  EXPECT_EQ(post(route("cityService/collectMainCityGold"), {}, "p0=1").status, 500);
 
   server.clearFailures();
-  EXPECT_EQ(post(route("itemService/removeItem"), {}, "p0=1").status, 404);
+  EXPECT_EQ(post(route("cityService/collectMainCityGold"), {}, "p0=1").status, 404);
 }
 
 TEST_F(FakeGameServerTest, StopCutsAStallShort) {

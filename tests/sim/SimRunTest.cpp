@@ -69,6 +69,18 @@ struct Resources {
 
 void PrintTo(const Resources& resources, std::ostream* out) { *out << resources.label; }
 
+// The screens of the table, as --list-screens names them.
+std::vector<std::string> listedScreens() {
+  const SimOutput run = runSim("listed", "--list-screens");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::vector<std::string> names;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) names.push_back(line);
+  }
+  return names;
+}
+
 class SimRun : public ::testing::TestWithParam<Resources> {};
 
 TEST_P(SimRun, WritesTheHomeScreenAsPngAndPrintsItsTranscript) {
@@ -124,11 +136,31 @@ TEST(SimScreens, ListScreensNamesOnePerLine) {
   EXPECT_NE(run.output.find("\nhome-small\n"), std::string::npos) << run.output;
 }
 
+// Build mode: the build bar asked for, the new decoration on the grid, and
+// the second tap on it asking the shell to confirm.
+TEST(SimScreens, BuildShowsTheNewBuildingAndAsksToConfirm) {
+  const std::string folder = scratchFolder("dorva-sim-build");
+  const SimOutput run = runSim("build", "--screen build --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[build mode] done", "[select decoration] done", "[pan to the grid] done",
+                           "[tap free cell] done", "[tap new building] done", "dorva.showBuild()"}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  const size_t ask = run.output.find("dorva.showAlertDialog(");
+  ASSERT_NE(ask, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(", 1, 0, 60011)", ask), std::string::npos);
+  EXPECT_TRUE(golden::comparePictures(readPicture(folder + "/dorva-sim-build.png"),
+                                      readPicture(DORVA_GOLDEN_DIR "/build.png"))
+                  .matches());
+}
+
 TEST(SimScreens, AnUnknownScreenIsRefusedWithExitTwo) {
   const std::string folder = scratchFolder("dorva-sim-unknown");
   const SimOutput run = runSim("unknown", "--screen no-such-screen --out '" + folder + "/dorva-sim.png'");
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.output.find("unknown screen \"no-such-screen\"; the screens are: home, home-small"), std::string::npos)
+  std::string names;
+  for (const std::string& name : listedScreens()) names += (names.empty() ? "" : ", ") + name;
+  EXPECT_NE(run.output.find("unknown screen \"no-such-screen\"; the screens are: " + names), std::string::npos)
       << run.output;
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
@@ -138,13 +170,7 @@ TEST(SimScreens, AllRunsEveryScreenInAProcessOfItsOwnAndWritesTheSheet) {
   const SimOutput run = runSim("all", "--screen all --out '" + folder + "/dorva-sim.png'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // the screens of the table, one per line of --list-screens
-  std::vector<std::string> names;
-  {
-    std::istringstream lines(runSim("list", "--list-screens").output);
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.empty()) names.push_back(line);
-    }
-  }
+  const std::vector<std::string> names = listedScreens();
   ASSERT_GE(names.size(), 2u);
 
   // one transcript and one picture per screen, each from a fresh process

@@ -1,0 +1,42 @@
+// The shell's build natives: the build button (com/talmek/dorva/dorva) and
+// the build bar (com/talmek/dorva/view/DorvaBuildView). Each hands its work
+// to the rendering thread, where it acts on the home screen's map; before
+// the home screen exists it does nothing.
+#include <android/log.h>
+#include <jni.h>
+
+#include "citymap/DVMapLayer.h"
+#include "citymap/DVRootLayer.h"
+#include "platform/bridge/DVRenderThread.h"
+
+namespace {
+
+template <typename Work>
+void onMap(const char* what, Work work) {
+  DVRenderThread::run([what, work] {
+    if (!mapLayer) {
+      __android_log_print(ANDROID_LOG_WARN, "maplayer", "%s before the home screen: ignored", what);
+      return;
+    }
+    work(mapLayer);
+  });
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_dorva_enterBuildingModeNative(JNIEnv*, jclass) {
+  onMap("enterBuildingMode", [](DVMapLayer* map) { map->enterBuildMode(); });
+}
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_view_DorvaBuildView_buildingButtonSelectedNative(JNIEnv*, jclass,
+                                                                                            jint button) {
+  onMap("buildingButtonSelected", [button](DVMapLayer* map) { map->buildingButtonSelected(button); });
+}
+
+JNIEXPORT void JNICALL Java_com_talmek_dorva_view_DorvaBuildView_buildingSelectedNative(JNIEnv*, jclass, jint xmlId) {
+  onMap("buildingSelected", [xmlId](DVMapLayer* map) { map->buildingSelected(xmlId, -1); });
+}
+
+}  // extern "C"
