@@ -277,6 +277,38 @@ TEST_F(ZhengZhanLayerTest, TapOnOpenCityOpensTheMenuLockedDoesNothing) {
   EXPECT_EQ(layer->menu(), nullptr);  // 3.5 s at progress 1
 }
 
+// Kept as it is: before the first victory the menu of city 1 stays for 10000 s.
+TEST_F(ZhengZhanLayerTest, FirstMenuStaysLongBeforeTheFirstVictory) {
+  campaign.set_maxfightedrebelcityid(0);
+  enter();
+  layer->handelEvent(city(0));
+  ASSERT_NE(layer->menu(), nullptr);
+  run(100, 5);
+  EXPECT_NE(layer->menu(), nullptr);
+  layer->handelEvent(city(1));  // locked at progress 0
+  EXPECT_EQ(layer->selectedCity(), 1);
+}
+
+TEST_F(ZhengZhanLayerTest, DragOfFourteenPointsIsIgnoredFifteenMoves) {
+  enter();
+  layer->setPosition(engine::Point(0, 0));
+  engine::Set* touch = touchAtCity(city(0));
+  layer->ccTouchesBegan(touch);
+  auto* finger = static_cast<engine::Touch*>(touch->anyObject());
+  const engine::Point start = finger->locationInView();
+  finger->setTouchInfo(1, engine::Point(start.x + 14, start.y));
+  layer->ccTouchesMoved(touch);
+  EXPECT_EQ(layer->touchedCity(), city(0));
+  finger->setTouchInfo(1, engine::Point(start.x + 15, start.y));
+  layer->ccTouchesMoved(touch);
+  EXPECT_EQ(layer->touchedCity(), nullptr);
+  layer->ccTouchesEnded(touch);
+  EXPECT_EQ(layer->menu(), nullptr);  // no tap after a drag
+  // The 1200 x 700 picture is wider than the 960 window: x stays within [-240, 0].
+  EXPECT_GE(layer->getPosition().x, -240.0f);
+  EXPECT_LE(layer->getPosition().x, 0.0f);
+}
+
 TEST_F(ZhengZhanLayerTest, CancelledTouchDisarmsTheLongPress) {
   enter();
   engine::Set* touch = touchAtCity(city(0));
