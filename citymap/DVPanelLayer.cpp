@@ -35,6 +35,7 @@ constexpr int kRoseIndicator = 1;
 DVPanelLayer* DVPanelLayer::node() { return engine::createWithInit<DVPanelLayer>(); }
 
 DVPanelLayer::~DVPanelLayer() {
+  if (_touchedSprite) _touchedSprite->release();
   if (_touchSprites) _touchSprites->release();
   for (engine::SpriteFrame* frame : _countryFrames) {
     if (frame) frame->release();

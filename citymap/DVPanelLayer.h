@@ -14,8 +14,15 @@
 // change alone, so a refresh that changes nothing has the shell draw nothing.
 // Displaying reads the records and never writes into userInfo or person.
 //
-// Thread: rendering thread only (the notification centre delivers there too);
-// nothing here is locked.
+// Touches: the panel hit-tests its own sprites before the map sees a touch,
+// shows the pressed picture while the finger stays on a button and acts when
+// it is lifted on the same one (DVPanelLayerTouch.cpp). The tool bar folds and
+// expands with 0.3 s moves (DVPanelLayerToolBar.cpp); the newcomer gift counts
+// down once a second and is collected with a tap (DVPanelLayerGift.cpp).
+//
+// Thread: rendering thread only (the notification centre, the touch
+// dispatcher, the dialog answers and the replies deliver there too); nothing
+// here is locked.
 #pragma once
 
 #include <string>
@@ -23,6 +30,7 @@
 #include "host/engine/Geometry.h"
 #include "host/engine/Layer.h"
 #include "platform/bridge/DVAlertDialogDelegate.h"
+#include "platform/net/TKHttpRequestDelegate.h"
 #include "platform/services/DVNotificationInterface.h"
 
 namespace engine {
@@ -34,13 +42,18 @@ class Object;
 class Sprite;
 class SpriteBatchNode;
 class SpriteFrame;
+class Touch;
 }  // namespace engine
 
 class DVRemoteImageSprite;
 
-class DVPanelLayer : public engine::Layer, public DVAlertDialogDelegate, public DVNotificationInterface {
+class DVPanelLayer : public engine::Layer,
+                     public DVAlertDialogDelegate,
+                     public DVNotificationInterface,
+                     public TKHttpRequestDelegate {
  public:
   // Tags of the panel's children and of the batch node's children.
+  static constexpr int kBuildTag = 4;  // the tool that enters the map's build mode
   static constexpr int kExpandTag = 9;
   static constexpr int kFoldTag = 10;
   static constexpr int kRefreshTag = 11;
@@ -49,7 +62,12 @@ class DVPanelLayer : public engine::Layer, public DVAlertDialogDelegate, public 
   static constexpr int kHomeTag = 101;       // the home button (batch)
   static constexpr int kBlueHeartTag = 101;  // the blue heart (panel)
   static constexpr int kLeaveMessageTag = 102;
+  static constexpr int kGiftTag = 180;
+  static constexpr int kGiftLabelTag = 181;
   static constexpr int kActivityTag = 222;
+  static constexpr int kZhenBaoGeTag = 338;
+  static constexpr int kMissionTiShiTag = 1;
+  static constexpr int kGuideArrowTag = 100001;
   static constexpr int kNotFollowedEyeTag = 1001;
   static constexpr int kFollowedEyeTag = 1002;
   static constexpr int kPayTag = 1112;
@@ -93,7 +111,64 @@ class DVPanelLayer : public engine::Layer, public DVAlertDialogDelegate, public 
   // The activity entry, once.
   void loadLiBao();
 
+  // --- Touches ---
+  // Claims a touch on one of its visible sprites; nothing while hidden.
+  bool ccTouchBegan(engine::Touch* touch) override;
+  void ccTouchMoved(engine::Touch* touch) override;
+  void ccTouchEnded(engine::Touch* touch) override;
+  void ccTouchCancelled(engine::Touch* touch) override;
+  // The sprite under a point of the engine's coordinates: the own photo
+  // first, then the touch list in order; null for none.
+  engine::Sprite* getSpriteOnPoint(const engine::Point& point);
+  // The normal or pressed picture of a button by its tag; others, and the
+  // hearts, keep theirs.
+  void highlightTouchSprite(engine::Sprite* sprite, bool pressed);
+  // The action of the touched sprite's tag.
+  void handleTapEvent();
+  // Closes the city sprites' long-press tips (the root layer's 11111, the
+  // panel's 202, 203 and 246), skipping layers that do not exist yet.
+  static void removeTip();
+
+  // --- Dialog answers and replies ---
+  void onConFirmOK(int type) override;
+  void onCancel(int type) override;
+  void onHttpRequestResponse(TKHttpRequest* request, json_object* reply) override;
+  void onHttpRequestError(TKHttpRequest* request, const char* error) override;
+
+  // --- Tool bar ---
+  void expandPanel();
+  // Folds the expanded bar unless the shell reports its menu open.
+  void foldPanel();
+  // Folds the expanded bar without asking the shell (logout).
+  void foldPanelAtLogout();
+  void hideTools();
+  void loadZhenBaoGe();
+  void dailyMissionTiShi();
+  void removeDailyMissionTiShi();
+  void newComerGuide();
+
+  // --- Newcomer gift ---
+  void loadNewLife();
+  // The own account's gift state, on a refresh of the own city.
+  void refreshGiftState();
+  // The countdown, scheduled every 1.0 s.
+  void newGiftScheduleTimes(float dt);
+  void newGiftAction();
+  void removeGiftSprite();
+  engine::Sprite* giftSprite() const { return _newGiftSprite; }
+  engine::LabelTTF* giftLabel() const { return _newGiftLabel; }
+  int giftLeftTime() const { return _newGiftLeftTime; }
+  bool giftRequestPending() const { return _giftRequestPending; }
+
   // --- Menu actions (the sender is ignored) ---
+  void callZhenBaoGe(engine::Object* sender);
+  void addNetFriend(engine::Object* sender);
+  void zhengZhanClick(engine::Object* sender);
+  void paiHangBangRukouClicked(engine::Object* sender);
+  void showRiloCommunity(engine::Object* sender);
+  void treatFriends(engine::Object* sender);
+  void yothSheQu(engine::Object* sender);
+  void sheQuBtnClicked(engine::Object* sender);
   void addAttention(engine::Object* sender);
   void delAttention(engine::Object* sender);
   void fankuiBtnClicked(engine::Object* sender);
@@ -125,6 +200,12 @@ class DVPanelLayer : public engine::Layer, public DVAlertDialogDelegate, public 
   engine::Sprite* diamondIcon() const { return _diamondIcon; }
   engine::Sprite* redHeart() const { return _redHeart; }
   engine::Sprite* blueHeart() const { return _blueHeart; }
+  engine::Sprite* toolButton(int tag) const { return tag >= 1 && tag <= 6 ? _toolBtns[tag - 1] : nullptr; }
+  engine::Sprite* missionButton() const { return _missionBtn; }
+  engine::Sprite* settingButton() const { return _settingBtn; }
+  engine::Sprite* missionBadge() const { return _missionTiShi; }
+  engine::Menu* zhenBaoGeMenu() const { return _zhenBaoGeMenu; }
+  engine::Sprite* touchedSprite() const { return _touchedSprite; }
   DVRemoteImageSprite* photo() const { return _photo; }
   engine::SpriteFrame* countryFrame(int country) const;
   engine::LabelTTF* nameLabel() const { return _nameLabel; }
@@ -151,6 +232,18 @@ class DVPanelLayer : public engine::Layer, public DVAlertDialogDelegate, public 
   void showCountry(int country);
   void placeHeart(engine::Sprite* heart, int zOrder, int tag);
   void appendTouchSprite(engine::Sprite* sprite);
+  // The touched sprite, held while the touch lasts.
+  void setTouchedSprite(engine::Sprite* sprite);
+  engine::Point touchPoint(engine::Touch* touch) const;
+  void fold(bool askShell);
+  // Mission, setting and tool buttons, made on first use.
+  engine::Sprite* toolBarButton(int tag);
+  // The gift's sprite taken out of the touch list, its countdown and actions stopped, both hidden.
+  void finishGift();
+  void collectGift();
+  void onGiftReply(json_object* reply);
+  // A failed follow or unfollow: the eye switched back while that player is shown.
+  void undoAttention(int tag);
 
   int _addHigh = 0;
   engine::Sprite* _toolBtns[6] = {};
@@ -192,4 +285,6 @@ class DVPanelLayer : public engine::Layer, public DVAlertDialogDelegate, public 
   engine::LabelAtlas* _honorLabel = nullptr;
   engine::LabelAtlas* _subCityLabel = nullptr;
   std::string _soldierNotice;
+  bool _giftRequestPending = false;
+  int _attentionUserId = 0;  // the player of the last follow or unfollow confirmed
 };

@@ -77,6 +77,7 @@ std::string DVPanelLayer::soldierNoticeText(int soldierNum, const std::string& s
 void DVPanelLayer::loadUserInfo() {
   const bool own = ownCityShown();
   refreshMeiGuiJNI();
+  if (own) loadNewLife();
 
   // the eyes wait for the visiting form; the feedback button belongs to the own city
   for (int tag : {kNotFollowedEyeTag, kFollowedEyeTag}) {
@@ -84,6 +85,7 @@ void DVPanelLayer::loadUserInfo() {
   }
   if (engine::Node* feedback = getChildByTag(kFeedbackTag)) feedback->setIsVisible(own);
   loadLiBao();
+  refreshGiftState();
   setLabelText(_idLabel, "ID:" + decimal(currentUser));
 
   // the soldiers a visited player offers, in a floating notice over the home screen
@@ -135,6 +137,7 @@ void DVPanelLayer::loadUserInfo() {
   setLabelText(_goldLabel, decimal(properties.gold()));
   setLabelText(_diamondLabel, kHiddenDiamonds);
   setLabelText(_subCityLabel, subCityCounter(person.subcitylist(), properties.rank()));
+  foldPanel();
   _expandBtn->setIsVisible(false);
   _homeBtn->setIsVisible(true);
   _leaveMsgBtn->setIsVisible(true);

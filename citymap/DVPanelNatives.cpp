@@ -1,10 +1,14 @@
-// The shell's questions to the control panel. They come from the shell's
-// threads; the panel is read on the rendering thread, which the caller waits for.
+// The shell's questions and calls to the control panel. They come from the
+// shell's threads; the panel is used on the rendering thread: a question
+// waits for it, a call is handed over. Without a panel they leave it alone.
+#include <android/log.h>
 #include <jni.h>
 
 #include "citymap/DVPanelLayer.h"
 #include "citymap/DVRootLayer.h"
+#include "model/ModelGlobals.h"
 #include "platform/bridge/DVRenderThread.h"
+#include "platform/requests/DVRequestCenter.h"
 
 extern "C" {
 
@@ -15,6 +19,24 @@ JNIEXPORT jboolean JNICALL Java_com_talmek_dorva_dorva_getIsToolExpandNative(JNI
     return panel && panel->getIsToolExpand();
   });
   return expanded ? JNI_TRUE : JNI_FALSE;
+}
+
+// The shell's daily missions are done: the mission button's badge goes.
+JNIEXPORT void JNICALL Java_com_talmek_dorva_panel_ReceiveAwardsActivity_removeDailyMissionTiShiNative(JNIEnv*,
+                                                                                                        jclass) {
+  DVRenderThread::run([] {
+    if (DVPanelLayer* panel = DVRootLayer::getPanelLayer()) panel->removeDailyMissionTiShi();
+  });
+}
+
+// A friend of the shell's friend list is visited.
+JNIEXPORT void JNICALL Java_com_talmek_dorva_adapter_FriendListAdapter_visit(JNIEnv*, jclass, jint userId) {
+  const int id = userId;
+  DVRenderThread::run([id] {
+    __android_log_print(ANDROID_LOG_DEBUG, "visit", "userId.....%d.", id);
+    if (userInfo.user().country() > 0) DVPanelLayer::removeTip();
+    DVRequestCenter::sharedRequestCenter()->visit(id);
+  });
 }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 
 #include "battle/DVBattleGlobals.h"
 #include "citymap/DVMapLayer.h"
+#include "citymap/DVPanelLayer.h"
 #include "citymap/DVPlayerRank.h"
 #include "citymap/DVRootLayer.h"
 #include "host/engine/Director.h"
@@ -22,6 +23,11 @@ void logOut() {
   __android_log_print(ANDROID_LOG_DEBUG, "main", "logout");
   engine::TextureCache::purgeSharedTextureCache();
   engine::SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile("battle/battleinfo.plist");
+  // the next login finds the tool bar folded, whatever the shell's menu
+  if (panelLayer) {
+    panelLayer->foldPanelAtLogout();
+    panelLayer->removeGiftSprite();
+  }
   if (mapLayer) mapLayer->setScale(1.0f);
   isHasZhuanpan = false;
   level = -1;

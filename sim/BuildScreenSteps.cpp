@@ -10,6 +10,7 @@
 #include "citymap/DVGridOccupancy.h"
 #include "citymap/DVMapLayer.h"
 #include "citymap/DVRootLayer.h"
+#include "host/engine/Array.h"
 #include "host/engine/Director.h"
 #include "sim/SimDriver.h"
 
@@ -57,9 +58,19 @@ engine::Point middleOf(const SimContext& context) {
   return engine::Point(context.frameWidth / 2.0f, context.frameHeight / 2.0f);
 }
 
+// Whether a sprite already on the map would take a touch at a map point (the
+// main city's picture reaches over cells it does not occupy).
+bool claimedBySprite(const engine::Point& mapPoint) {
+  for (engine::Object* object : *mapLayer->buildingSprites()) {
+    auto* sprite = static_cast<DVBuildingSprite*>(object);
+    if (sprite->isVisible() && sprite->isTouchInSprite(mapLayer->convertToWorldSpace(mapPoint))) return true;
+  }
+  return false;
+}
+
 // The window point (GL, y up) of the free cell nearest the window's middle
 // whose neighbours are free too, so the new building stands in the open: the
-// middle cell of a free 3 x 3 footprint.
+// middle cell of a free 3 x 3 footprint that no sprite's touch area covers.
 engine::Point freeCellNearTheMiddle(const SimContext& context, bool& found) {
   const engine::Point middle = middleOf(context);
   float best = std::numeric_limits<float>::max();
@@ -71,6 +82,7 @@ engine::Point freeCellNearTheMiddle(const SimContext& context, bool& found) {
       if (!canPutInGrid(engine::Size(3, 3), corner)) continue;
       const engine::Point cell = model2GridPoint(grid2ModelPoint(corner) + engine::Point(1, 1));
       const engine::Point centre = grid2MapPoint(cell) + engine::Point(griddiagonal / 2, 0);
+      if (claimedBySprite(centre)) continue;
       const engine::Point seen = mapLayer->convertToWorldSpace(centre);
       const float distance = std::hypot(seen.x - middle.x, seen.y - middle.y);
       if (distance < best) {
@@ -83,8 +95,26 @@ engine::Point freeCellNearTheMiddle(const SimContext& context, bool& found) {
   return chosen;
 }
 
-// Where the first tap went; the second goes there too.
+// Where the first tap went; the second goes where the new building takes it.
 engine::Point tappedPoint;
+
+// The window point nearest `near` where the selected building takes a touch
+// (its touch area is the upper part of its footprint, not the cell's middle).
+bool pointOnSelected(const engine::Point& near, engine::Point& found) {
+  DVBuildingSprite* selected = mapLayer->selectedBuilding();
+  float best = std::numeric_limits<float>::max();
+  for (int dy = -60; dy <= 60; dy += 2) {
+    for (int dx = -60; dx <= 60; dx += 2) {
+      const engine::Point candidate = near + engine::Point(static_cast<float>(dx), static_cast<float>(dy));
+      const float distance = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+      if (distance < best && selected->isTouchInSprite(candidate)) {
+        best = distance;
+        found = candidate;
+      }
+    }
+  }
+  return best != std::numeric_limits<float>::max();
+}
 
 }  // namespace
 
@@ -135,7 +165,9 @@ StepResult tapFreeCell(SimContext& context) {
   renderFrames(kFramesPerStep);
   const DVBuildingSprite* building = mapLayer->selectedBuilding();
   if (!building || !building->isVisible()) return {StepOutcome::Failed, "the new building is not shown"};
-  return {StepOutcome::Done, "tap at " + pointText(tappedPoint) + ": the decoration shows half transparent there"};
+  const engine::Point firstTap = tappedPoint;
+  if (!pointOnSelected(firstTap, tappedPoint)) return {StepOutcome::Failed, "the new building takes no touch"};
+  return {StepOutcome::Done, "tap at " + pointText(firstTap) + ": the decoration shows half transparent there"};
 }
 
 StepResult tapNewBuilding(SimContext& context) {

@@ -7,6 +7,7 @@
 #include "sim/BuildScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
 #include "sim/MainCityScreenSteps.h"
+#include "sim/PanelScreenSteps.h"
 #include "sim/SimScreen.h"
 #include "sim/WorldMapSteps.h"
 
@@ -14,7 +15,10 @@ namespace sim {
 
 const std::vector<SimScreen>& simScreens() {
   static const std::vector<SimScreen> screens = {
-      {"home", "the own city after the platform login, on a 960x540 phone of asset class 48", {}, {}},
+      {"home",
+       "the own city after the platform login, on a 960x540 phone of asset class 48, the panel's tool bar expanded",
+       {},
+       {{"expand the tool bar", expandToolBar}}},
       {"home-small",
        "the own city on a phone of the small asset class 32: smaller tiles, scene and layout, root scale 1.55",
        {{"small asset class", smallAssetClass}},
@@ -24,6 +28,13 @@ const std::vector<SimScreen>& simScreens() {
        "ingot and holds the official residence (its tip and the truce countdown)",
        {},
        {{"tap the ingot", tapIngot}, {"hold the official residence", holdResidence}}},
+      {"panel-folded",
+       "the home screen after the tool bar was expanded and folded again: the expand button back, the tools hidden",
+       {},
+       {{"expand the tool bar", expandToolBar}, {"fold the tool bar", foldToolBar}}},
+      {"gift", "the home screen with the newcomer gift ready: the animated box and its label \"可收取\"",
+       {{"gift ready at login", giftReadyAtLogin}},
+       {{"gift animation", giftFrames}}},
       {"warroom",
        "the war room of level 3, room 7: eight strongholds, five figures, the own stronghold held 0.6 s for its tip",
        {},

@@ -129,12 +129,13 @@ TEST_F(CityLoadingTest, SoftGuideOfTheOwnCityGoesOn) {
   shell_host::setAnswer("isSoftNewGuide1", "true");
   loginWithCannedAccount();
   EXPECT_EQ(guideSteps(), 1u);
-  EXPECT_EQ(net_test::shellCallsOf({"isSoftNewGuide1"}).size(), 1u);
+  // the own plots ask, and the panel, which makes no newcomer gift meanwhile
+  EXPECT_EQ(net_test::shellCallsOf({"isSoftNewGuide1"}).size(), 2u);
 
   // A visited city does not ask.
   visit(kCannedFriendId);
   EXPECT_EQ(guideSteps(), 1u);
-  EXPECT_EQ(net_test::shellCallsOf({"isSoftNewGuide1"}).size(), 1u);
+  EXPECT_EQ(net_test::shellCallsOf({"isSoftNewGuide1"}).size(), 2u);
 }
 
 TEST_F(CityLoadingTest, OnlyTheOwnPlotsClearTheWayHome) {

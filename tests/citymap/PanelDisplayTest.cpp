@@ -156,7 +156,7 @@ TEST_F(PanelDisplayTest, HeartsByFactionAreMadeOnce) {
     EXPECT_EQ(blue->isVisible(), c.blue);
   }
   EXPECT_EQ(panel->getChildByTag(DVPanelLayer::kRedHeartTag), red);
-  EXPECT_EQ(panel->touchSprites()->count(), 7u);
+  EXPECT_EQ(panel->touchSprites()->count(), 8u);  // seven of the layout and the ready gift
 }
 
 TEST_F(PanelDisplayTest, CountryFlagOfCountriesOneToThree) {

@@ -129,7 +129,9 @@ TEST_F(PanelLayoutTest, TouchListAfterInit) {
   ASSERT_NE(panel, nullptr);
   std::vector<engine::Object*> expected = {panel->expandButton(), panel->foldButton(), panel->homeButton(),
                                            panel->leaveMessageButton(), panel->refreshButton(), panel->redHeart(),
-                                           panel->blueHeart()};
+                                           panel->blueHeart(),
+                                           // the newcomer gift, ready for an account without its state
+                                           panel->giftSprite()};
   std::vector<engine::Object*> list(panel->touchSprites()->begin(), panel->touchSprites()->end());
   EXPECT_EQ(list, expected);
   // later refreshes add nothing
@@ -221,7 +223,7 @@ TEST_F(PanelLayoutTest, WithoutTheArtAndTheItemTableTheLayoutStillBuilds) {
   EXPECT_EQ(panel->photoFrame()->getContentSize(), engine::Size(0, 0));
   EXPECT_EQ(panel->fameBarWidth(), 0);
   EXPECT_EQ(panel->countryFrame(2), nullptr);
-  EXPECT_EQ(panel->touchSprites()->count(), 7u);
+  EXPECT_EQ(panel->touchSprites()->count(), 8u);  // with the (empty) ready gift
   // a country without its frame leaves the flag
   userInfo.mutable_user()->set_country(2);
   panel->loadUserInfo();

@@ -151,10 +151,10 @@ TEST_F(FakeGameServerTest, ARouteFailureWinsOverTheOneForAllRoutes) {
   server.setFailure("userService", "getUserInfo", {0, 0, false});
 
   EXPECT_EQ(post(route("userService/getUserInfo"), {}, "p0=1").status, 200);
-  EXPECT_EQ(post(route("cityService/collectMainCityGold"), {}, "p0=1").status, 500);
+  EXPECT_EQ(post(route("noSuchService/noSuchMethod"), {}, "p0=1").status, 500);
 
   server.clearFailures();
-  EXPECT_EQ(post(route("cityService/collectMainCityGold"), {}, "p0=1").status, 404);
+  EXPECT_EQ(post(route("noSuchService/noSuchMethod"), {}, "p0=1").status, 404);
 }
 
 TEST_F(FakeGameServerTest, StopCutsAStallShort) {

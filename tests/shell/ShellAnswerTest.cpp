@@ -22,7 +22,7 @@ struct QueryCase {
 TEST_F(ShellAnswerTest, QueriesGiveTheirDefaultUntilAnAnswerIsSet) {
   const QueryCase cases[] = {
       {"ishigh_Screen", "()Z", {}, "false", "true"},
-      {"isClosedMenu", "()Z", {}, "false", "true"},
+      {"isClosedMenu", "()Z", {}, "true", "false"},
       {"isNewGuide", "()Z", {}, "false", "true"},
       {"getSCKARDPath", "()I", {}, "48", "32"},
       {"getheader", "()Ljava/lang/String;", {}, "null", "imei:860001;model:x1"},

@@ -105,7 +105,9 @@ TEST_F(SessionTest, LogoutResetsThePlayerAndTheSecondLoginReusesTheScreens) {
   EXPECT_FALSE(frameCache->hasSpriteFrame("skip.png"));
   EXPECT_FALSE(frameCache->hasSpriteFrame("shiqidazhen.png"));
   EXPECT_TRUE(frameCache->hasSpriteFrame("GuanDi0001.png"));
-  EXPECT_EQ(bridge_test::recordedLines(), (std::vector<std::string>{"com/talmek/dorva/dorva.showFriendListStatic(8)"}));
+  // the panel's fold tells the shell's rose indicator, without asking for the menu
+  EXPECT_EQ(bridge_test::recordedLines(), (std::vector<std::string>{"com/talmek/dorva/dorva.showMeiGui(1)",
+                                                                    "com/talmek/dorva/dorva.showFriendListStatic(8)"}));
 
   // The next login: the same screens, the same variant, the turntable offered again.
   login(32);

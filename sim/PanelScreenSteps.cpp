@@ -1,0 +1,95 @@
+#include "sim/PanelScreenSteps.h"
+
+#include <jni.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "citymap/DVPanelLayer.h"
+#include "citymap/DVRootLayer.h"
+#include "host/engine/Director.h"
+#include "host/engine/Sprite.h"
+#include "host/server/FakeGameServer.h"
+#include "sim/SimContext.h"
+#include "sim/SimDriver.h"
+
+namespace sim {
+
+namespace {
+
+const char* const kRenderer = "org/dorva/engine/EngineRenderer";
+
+bool touchNative(JNIEnv* env, const char* method, const engine::Point& view) {
+  const jint id = 0;
+  const jfloat x = view.x;
+  const jfloat y = view.y;
+  jintArray ids = env->NewIntArray(1);
+  env->SetIntArrayRegion(ids, 0, 1, &id);
+  jfloatArray xs = env->NewFloatArray(1);
+  env->SetFloatArrayRegion(xs, 0, 1, &x);
+  jfloatArray ys = env->NewFloatArray(1);
+  env->SetFloatArrayRegion(ys, 0, 1, &y);
+  const bool ok =
+      callShellStatic(env, kRenderer, method, "([I[F[F)V", {objectValue(ids), objectValue(xs), objectValue(ys)});
+  env->DeleteLocalRef(ids);
+  env->DeleteLocalRef(xs);
+  env->DeleteLocalRef(ys);
+  return ok;
+}
+
+// The view point (y down) of the middle of a panel sprite.
+engine::Point viewPointOf(DVPanelLayer* panel, engine::Sprite* sprite) {
+  const engine::Size size(sprite->getContentSize().width * sprite->getScaleX(),
+                          sprite->getContentSize().height * sprite->getScaleY());
+  const engine::Point local =
+      sprite->getPosition() - sprite->getAnchorPointInPoints() + engine::Point(size.width / 2, size.height / 2);
+  const engine::Point world = panel->convertToWorldSpace(local);
+  return engine::Point(world.x, engine::Director::sharedDirector()->getWinSize().height - world.y);
+}
+
+// A tap on one of the panel's buttons, then frames for `seconds`.
+StepResult tapButton(SimContext& context, engine::Sprite* (DVPanelLayer::*button)() const, const char* name,
+                     float seconds) {
+  DVPanelLayer* panel = DVRootLayer::getPanelLayer();
+  engine::Sprite* sprite = panel ? (panel->*button)() : nullptr;
+  if (!sprite || !sprite->isVisible()) return {StepOutcome::Failed, std::string("no ") + name + " button shown"};
+  const engine::Point view = viewPointOf(panel, sprite);
+  if (!touchNative(context.env, "nativeTouchesBegin", view)) {
+    return {StepOutcome::Failed, "nativeTouchesBegin could not be called"};
+  }
+  renderFrame(kFrameTime);
+  touchNative(context.env, "nativeTouchesEnd", view);
+  const int frames = static_cast<int>(seconds / kFrameTime + 0.5f);
+  renderFrames(frames);
+  return {StepOutcome::Done, std::string("tap on the ") + name + " button at (" + std::to_string(int(view.x)) + ", " +
+                                 std::to_string(int(view.y)) + "), " + std::to_string(frames + 1) + " frames"};
+}
+
+}  // namespace
+
+StepResult expandToolBar(SimContext& context) {
+  return tapButton(context, &DVPanelLayer::expandButton, "expand", 1.2f);
+}
+
+StepResult foldToolBar(SimContext& context) { return tapButton(context, &DVPanelLayer::foldButton, "fold", 0.7f); }
+
+StepResult giftReadyAtLogin(SimContext& context) {
+  if (!context.server) return {StepOutcome::NotAvailable, "another server answers the login"};
+  std::ifstream file(server_host::cannedDataDir() + "/userService/getUserInfo.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string ready = std::regex_replace(text.str(), std::regex("\"nextPickGiftLeftTime\": *[0-9]+"),
+                                               "\"nextPickGiftLeftTime\": 0");
+  if (ready == text.str()) return {StepOutcome::Failed, "the canned account has no newcomer gift state"};
+  context.server->setReply("userService", "getUserInfo", ready);
+  return {StepOutcome::Done, "the login's reply has \"nextPickGiftLeftTime\": 0"};
+}
+
+StepResult giftFrames(SimContext&) {
+  renderFrames(30);
+  return {StepOutcome::Done, "30 frames of 1/60 s"};
+}
+
+}  // namespace sim
