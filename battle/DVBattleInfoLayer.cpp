@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "battle/DVBattleInfoTip.h"
+#include "battle/DVBattleLayer.h"
 #include "battle/DVBattleReport.h"
 #include "cities/DVRemoteImageSprite.h"
 #include "citymap/DVDataDictionaries.h"
@@ -343,6 +344,8 @@ void DVBattleInfoLayer::tiShengShiQi(engine::Object* side) {
 
 void DVBattleInfoLayer::skip(engine::Object*) {
   if (m_replayEnded) return;
-  // Ending the replay itself is the battle scene layer's, which is not built yet: the flag is all.
   m_replayEnded = true;
+  // The replay this display belongs to ends (its scene layer is the parent,
+  // also after a logout forgot the globals).
+  if (DVBattleLayer* replay = dynamic_cast<DVBattleLayer*>(getParent())) replay->replayEnded();
 }

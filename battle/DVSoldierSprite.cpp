@@ -28,7 +28,6 @@ namespace {
 const char* const kTag = "soldiersprite";
 
 constexpr unsigned kMaxFigures = 9;
-constexpr unsigned kMaxAttackers = 2;
 
 // The figures wanted for a count: below each threshold, its number of figures.
 constexpr int kFigureThresholds[] = {100, 300, 600, 1000, 5000, 10000, 50000, 100000};
@@ -97,7 +96,6 @@ DVSoldierSprite::DVSoldierSprite(DVSoldierType type, int count) : m_soldierCount
 
 DVSoldierSprite::~DVSoldierSprite() {
   if (m_figures) m_figures->release();
-  if (m_attackers) m_attackers->release();
   if (m_standFrame) m_standFrame->release();
 }
 
@@ -110,8 +108,6 @@ bool DVSoldierSprite::init() {
   if (!engine::Sprite::init()) return false;
   m_figures = engine::Array::createWithCapacity(kMaxFigures);
   m_figures->retain();
-  m_attackers = engine::Array::createWithCapacity(kMaxAttackers);
-  m_attackers->retain();
   applyCountChange(0);
   return true;
 }

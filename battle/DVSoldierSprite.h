@@ -54,8 +54,12 @@ class DVSoldierSprite : public engine::Sprite {
   // The icon of skill 1240, once per call, while the group lives.
   void setSkillPic(int skillId);
   bool isDead() const { return m_soldierCount == 0; }
-  // The groups that attacked this one in the current round (the field fills it).
-  engine::Array* getAttackSoldiers() const { return m_attackers; }
+  // The groups that attacked this one in the current round (the field fills
+  // and empties it). Held without a reference: a group in its own list, or
+  // two groups in each other's, must not keep each other alive.
+  const std::vector<DVSoldierSprite*>& getAttackSoldiers() const { return m_attackers; }
+  void addAttackSoldier(DVSoldierSprite* attacker) { m_attackers.push_back(attacker); }
+  void clearAttackSoldiers() { m_attackers.clear(); }
 
   // The figures for a count: 1 below 100 ... 9 from 100000 on.
   static int getSpriteNum(int count);
@@ -99,5 +103,5 @@ class DVSoldierSprite : public engine::Sprite {
   engine::Array* m_figures = nullptr;          // retained
   engine::SpriteFrame* m_standFrame = nullptr;  // retained
   engine::LabelTTF* m_countLabel = nullptr;     // a child
-  engine::Array* m_attackers = nullptr;         // retained
+  std::vector<DVSoldierSprite*> m_attackers;     // not retained
 };

@@ -11,6 +11,7 @@
 #include "citymap/DVDataDictionaries.h"
 #include "citymap/DVGridMath.h"
 #include "citymap/DVMapHelpers.h"
+#include "citymap/DVPanelLayer.h"
 #include "citymap/DVPointInPoly.h"
 #include "citymap/DVRootLayer.h"
 #include "host/engine/Dictionary.h"
@@ -170,7 +171,8 @@ bool DVBuildingSprite::ccTouchBegan(engine::Touch* touch) {
   m_moved = false;
   if (!m_touchEnabled) return false;
   m_longPressed = false;
-  closeTipPanl();
+  DVPanelLayer* panel = DVRootLayer::getPanelLayer();
+  if (panel && panel->getChildByTag(kPlatformTipTag)) closeTipPanl();
   const engine::Point p = engine::Director::sharedDirector()->convertToGL(touch->locationInView());
   if (!isTouchInSprite(p)) return false;
 
@@ -224,7 +226,9 @@ engine::Point DVBuildingSprite::getLongClickPoint(const engine::Point& point) co
 
 // The building tips stand on the control panel; until the panel hosts them
 // there is none to take off.
-void DVBuildingSprite::closeTipPanl() {}
+void DVBuildingSprite::closeTipPanl() {
+  if (DVPanelLayer* panel = DVRootLayer::getPanelLayer()) panel->removeChildByTag(kPlatformTipTag, true);
+}
 
 void DVBuildingSprite::newComerGuide() {
   if (getChildByTag(kGuideArrowTag)) return;

@@ -106,8 +106,10 @@ class DVBuildingSprite : public engine::Sprite,
   engine::Point getLongClickPoint(const engine::Point& point) const;
   // Takes the building tip (tag 212) off the control panel.
   void closeTipPanl();
-  // The platform's long press: shows its tip for a while.
+  // The platform's long press: shows its tip on the control panel for 3.0 s.
   void timerLongClick(float elapsed);
+  // The end of the tip's 3.0 s.
+  void closeTipTimer(float elapsed);
   // The newcomer-guide arrow, unless one is there.
   void newComerGuide();
 

@@ -10,9 +10,11 @@
 #include "cities/DVTipBoxSprite.h"
 #include "citymap/DVMapHelpers.h"
 #include "citymap/DVMapLayer.h"
+#include "citymap/DVPanelLayer.h"
 #include "citymap/DVRootLayer.h"
 #include "host/android/WallClock.h"
 #include "host/engine/MenuItemImage.h"
+#include "host/engine/Scheduler.h"
 #include "model/ModelGlobals.h"
 #include "model/parsers/JsonReaders.h"
 #include "model/parsers/OfficerParsers.h"
@@ -31,6 +33,9 @@ constexpr int kBreakQuestion = 60006;
 constexpr int kBreakDetail = 60007;
 // Where prompts stand on the layer above the map.
 constexpr int kPromptZ = 20;
+// The platform's tip: under the panel's own elements, shown for 3.0 s.
+constexpr int kPlatformTipZ = -1;
+constexpr float kPlatformTipSeconds = 3.0f;
 
 // The refusals.
 const char* const kNotYourPlatform = "你不能操作别人的点将台哦";
@@ -306,10 +311,22 @@ void DVBuildingSprite::timerLongClick(float elapsed) {
     if (!m_tipBox) return;
     m_tipBox->retain();
   }
+  // Off the panel first, so the removal does not stop the tick of the new fill.
+  DVPanelLayer* panel = DVRootLayer::getPanelLayer();
+  if (panel) panel->removeChildByTag(kPlatformTipTag, true);
   m_tipBox->setDianjiangModel(m_model);
   m_tipBox->setCityData();
   m_tipBox->setScale(0.8f);
   m_tipBox->setPosition(m_longClickPoint);
+  if (!panel) return;
+  panel->addChild(m_tipBox, kPlatformTipZ, kPlatformTipTag);
+  engine::Scheduler::sharedScheduler()->scheduleSelector(engine::selector(&DVBuildingSprite::closeTipTimer), this, kPlatformTipSeconds,
+                                !isRunning(), false);
+}
+
+void DVBuildingSprite::closeTipTimer(float elapsed) {
+  (void)elapsed;
+  closeTipPanl();
 }
 
 // --- Dialog, replies, notification ---

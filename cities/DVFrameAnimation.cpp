@@ -9,16 +9,28 @@
 #include "host/engine/SpriteFrame.h"
 #include "host/engine/SpriteFrameCache.h"
 
-engine::Animation* frameAnimation(const char* formatToNine, const char* formatFromTen, int count) {
+namespace {
+
+engine::Animation* framesOf(const char* formatToNine, const char* formatFromTen, int first, int last) {
   engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
   engine::Array* frames = engine::Array::create();
-  for (int number = 1; number <= count; ++number) {
+  for (int number = first; number <= last; ++number) {
     char name[128];
     std::snprintf(name, sizeof name, number <= 9 ? formatToNine : formatFromTen, number);
     if (engine::SpriteFrame* frame = cache->spriteFrameByName(name)) frames->addObject(frame);
   }
   if (frames->count() == 0) return nullptr;
   return engine::Animation::animationWithFrames(frames);
+}
+
+}  // namespace
+
+engine::Animation* frameAnimation(const char* formatToNine, const char* formatFromTen, int count) {
+  return framesOf(formatToNine, formatFromTen, 1, count);
+}
+
+engine::Animation* frameAnimation(const char* format, int first, int last) {
+  return framesOf(format, format, first, last);
 }
 
 engine::IntervalAction* playFrames(engine::Animation* animation, float duration) {

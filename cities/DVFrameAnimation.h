@@ -17,5 +17,7 @@ class IntervalAction;
 
 // The named effect's frames 1..count, autoreleased; null when none is in the cache.
 engine::Animation* frameAnimation(const char* formatToNine, const char* formatFromTen, int count);
+// The frames first..last of one format, autoreleased; null when none is in the cache.
+engine::Animation* frameAnimation(const char* format, int first, int last);
 // Plays the frames over the duration (keeping the last frame), or waits as long without frames.
 engine::IntervalAction* playFrames(engine::Animation* animation, float duration);

@@ -2,27 +2,9 @@
 // the build bar (com/talmek/dorva/view/DorvaBuildView). Each hands its work
 // to the rendering thread, where it acts on the home screen's map; before
 // the home screen exists it does nothing.
-#include <android/log.h>
 #include <jni.h>
 
-#include "citymap/DVMapLayer.h"
-#include "citymap/DVRootLayer.h"
-#include "platform/bridge/DVRenderThread.h"
-
-namespace {
-
-template <typename Work>
-void onMap(const char* what, Work work) {
-  DVRenderThread::run([what, work] {
-    if (!mapLayer) {
-      __android_log_print(ANDROID_LOG_WARN, "maplayer", "%s before the home screen: ignored", what);
-      return;
-    }
-    work(mapLayer);
-  });
-}
-
-}  // namespace
+#include "citymap/MapNativeCall.h"
 
 extern "C" {
 

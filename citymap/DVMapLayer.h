@@ -19,6 +19,7 @@
 
 #include <json-c/json.h>
 
+#include <functional>
 #include <string>
 
 #include "host/engine/Geometry.h"
@@ -34,6 +35,7 @@ namespace engine {
 class Array;
 class Menu;
 class MenuItem;
+class Node;
 class Object;
 class Set;
 class Sprite;
@@ -63,6 +65,15 @@ class DVMapLayer : public engine::Layer, public DVAlertDialogDelegate, public TK
   static constexpr int kPlaceTag = 1;
   static constexpr int kMoveTag = 2;
   static constexpr int kRemoveTag = 3;
+  // The tag of the kill request of a hunted animal.
+  static constexpr int kKillAnimalTag = 10;
+  // The animals' state: present and huntable; hunted or flown away.
+  static constexpr int kAnimalPresent = 1;
+  static constexpr int kAnimalGone = 10;
+  // The tag of the harvest-all request.
+  static constexpr int kHarvestTag = 150;
+  // The room of the harvest-all id list, in characters.
+  static constexpr size_t kHarvestListRoom = 299;
 
   // The tiles taken off the map wait in the pool, which keeps the latest few
   // screens' worth and lets older ones go.
@@ -146,8 +157,9 @@ class DVMapLayer : public engine::Layer, public DVAlertDialogDelegate, public TK
   void buildingCanceled();
   void onConFirmOK(int type) override;
   void onCancel(int type) override;
-  // Replies of the build requests (tags 1 to 3); another status leaves the
-  // map as it is, except error 10031, which ends the placement or move.
+  // Replies of the build requests (tags 1 to 3) and of harvest-all (tag
+  // 150); another status leaves the map as it is, except error 10031, which
+  // ends the placement or move.
   void onHttpRequestResponse(TKHttpRequest* request, json_object* reply) override;
   // A transport failure changes nothing; the step may be confirmed again.
   void onHttpRequestError(TKHttpRequest* request, const char* error) override;
@@ -155,6 +167,69 @@ class DVMapLayer : public engine::Layer, public DVAlertDialogDelegate, public TK
   // (the replies carry the server's totals, so no step calls them).
   void deductCostOrHonerCost();
   void addCostOrHonerCost();
+
+  // --- Animals (own city only) ---
+  // The states and types from the kept "userEvents", a fresh variant (the
+  // generator seeded with the clock's seconds), then beast, fish and bird of
+  // state 1 created from their variant's sheet. Step of loadMapInfo.
+  void setUpAnimals();
+  // One animal each, looping on the map above everything (the birds also fly
+  // across and leave after 31 s).
+  void initHuAnim();
+  void initBeastAnim();
+  void initDaYuAnim();
+  void initXiaoYuAnim();
+  void initDaYanFlyAnim();
+  void initLaoYingFlyAnim();
+  // One animal each hunted: its hit frames, then it leaves the map; the kill
+  // request (tag 10) goes out at once.
+  void hitHuAnim();
+  void hitBeastAnim();
+  void hitDaYuAnim();
+  void hitXiaoYuAnim();
+  void hitDaYanAnim();
+  void hitLaoYingAnim();
+  // End of an animal's action: removes the node; data 10 ends the bird's flight.
+  void callRemoveNode(engine::Node* node, void* data);
+  // Whether the map point lies on the sprite (its content size times its
+  // scale, centred on its position); a hit takes the animal's type and place.
+  bool getSpriteOnPointMapPlay(engine::Sprite* sprite, const engine::Point& point, int type);
+  // The tap that ends on an animal: every present animal of that type is hunted.
+  void handleTapEvent();
+  engine::Sprite* beastSprite() const { return beastSprite_; }
+  engine::Sprite* fishSprite() const { return fishSprite_; }
+  engine::Sprite* birdSprite() const { return birdSprite_; }
+  int beastState() const { return beastState_; }
+  int fishState() const { return fishState_; }
+  int birdState() const { return birdState_; }
+  int animalVariant() const { return animalVariant_; }
+  int hitAnimalType() const { return hitAnimalType_; }
+  const engine::Point& animalHitPoint() const { return animalHitPoint_; }
+
+  // --- Newcomer guide ---
+  // Takes down the guide's old markers (the first sprite of item id 2, the
+  // main city's two arrows, the panel's marker), then, in the own city, puts
+  // the arrow of each step on its sprite: 10 the building of item id 2 and
+  // kind 804, 13 the first sprite of item id 2. Other steps are logged only.
+  void newComerGuide(const int* steps, int count);
+  // The first city or building sprite in drawing order with that item id, or of that kind.
+  DVBuildingSprite* firstSpriteWithId(int itemId) const;
+  DVBuildingSprite* firstSpriteOfKind(int kind) const;
+
+  // --- Harvest all ---
+  // Starts the harvest on every output building of the shown city that
+  // stands in its building list (in the own city only confirmed ones, id
+  // above 0): each sprite takes its first step, and one request names them
+  // all, "id," after "id,", sent even when empty. Ids whose entry would run
+  // the list past its room are left out, and their sprites keep their marks.
+  void fastFind();
+  // The first city or building sprite in drawing order (ascending z, equal z
+  // in the order added) with that item id and kind; null when none.
+  DVBuildingSprite* firstSpriteInDrawingOrder(int itemId, int kind) const;
+  // Kinds 801 to 829, without the training platform (803).
+  static bool isOutputKind(int kind);
+  // The id list of the last fastFind.
+  const std::string& harvestList() const { return harvestList_; }
 
   // --- Context menu ---
   // Opens a menu of the items (ended by a null item) at a map point, above
@@ -245,6 +320,22 @@ class DVMapLayer : public engine::Layer, public DVAlertDialogDelegate, public TK
   // Whether the reply of a build request may act on the map: its sprite is
   // still the selected one. Ends the request either way.
   bool takeBuildReply(int tag);
+  // The first city or building sprite in drawing order that matches.
+  DVBuildingSprite* firstSpriteWhere(const std::function<bool(const DVBuildingSprite&)>& match) const;
+  // One animal of the table: created, or hunted.
+  void createAnimal(int animal, int variant);
+  void huntAnimal(int animal, int variant);
+  // The touch began on a present animal of the own city (beast, fish, bird
+  // in turn); the first hit takes its type and place.
+  bool touchesAnimal(const engine::Point& point);
+  // A hunt is under way: own city, an animal's type above 0 under the touch.
+  bool isHunting() const;
+  // The animals leave the map's members (cleanMap); a hunt under way ends.
+  void forgetAnimals();
+  // Reply tag 10: the award's effects at the hit point.
+  void onKillAnimalReply(json_object* reply);
+  // Reply tag 150: each element's yield on its output sprite.
+  void onHarvestReply(json_object* reply);
   void onPlaceAccepted(json_object* reply);
   void onMoveAccepted();
   void onRemoveAccepted(int itemId, bool onSelection);
@@ -262,6 +353,19 @@ class DVMapLayer : public engine::Layer, public DVAlertDialogDelegate, public TK
   engine::Array* buildingSprites_ = nullptr;  // retained
   DVGridLayer* gridLayer_ = nullptr;          // a child
   DVMenu* menu_ = nullptr;                    // a child (the open context menu), not retained
+  engine::Sprite* beastSprite_ = nullptr;  // children of the map while present, not retained
+  engine::Sprite* fishSprite_ = nullptr;
+  engine::Sprite* birdSprite_ = nullptr;
+  int beastState_ = 0;
+  int fishState_ = 0;
+  int birdState_ = 0;
+  int beastType_ = 0;
+  int fishType_ = 0;
+  int birdType_ = 0;
+  int animalVariant_ = 0;
+  int hitAnimalType_ = -1;          // the type of the animal under the current touch, -1 for none
+  engine::Point animalHitPoint_;    // where that animal stood (map point)
+  std::string harvestList_;                   // the ids of the last harvest-all request
   int nextSpriteTag_ = 0;                     // the tag of the next city or building sprite
   DVBuildingSprite* touchTarget_ = nullptr;   // the sprite that took the current touch; one of buildingSprites_
   bool isTap_ = false;                        // the touch stayed within 10 points of its start

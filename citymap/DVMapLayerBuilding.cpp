@@ -221,6 +221,12 @@ void DVMapLayer::onHttpRequestResponse(TKHttpRequest* request, json_object* repl
       onRemoveAccepted(itemId, onSelection);
       if (onSelection) buildingCanceled();
       break;
+    case kKillAnimalTag:
+      onKillAnimalReply(reply);
+      break;
+    case kHarvestTag:
+      onHarvestReply(reply);
+      break;
     default: break;
   }
 }

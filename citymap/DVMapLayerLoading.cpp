@@ -59,6 +59,7 @@ void DVMapLayer::loadMapInfo() {
   loadAuxiliaryCitys();
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load auxiliarycity finished");
   loadBuildings();
+  if (isOwnCity()) setUpAnimals();
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "load finished");
 
   if (currentUser != kShowcaseUser) setIsTouchEnabled(true);
@@ -90,6 +91,7 @@ void DVMapLayer::cleanMap() {
   buildingSprites_->removeAllObjects();
   // Nothing of the removed sprites may be reached any more.
   touchTarget_ = nullptr;
+  forgetAnimals();
 
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "cleanMap end");
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "==%u===%u==%u=", tilePool_->count(), tiles_->count(),

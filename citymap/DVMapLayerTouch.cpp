@@ -67,6 +67,9 @@ void DVMapLayer::ccTouchesBegan(engine::Set* touches) {
   cancelTouchTarget(touch);
   isTap_ = true;
   touchStartPoint_ = screenPoint(touch);
+  // Every touch starts without a hunt; one on an animal is nothing else.
+  hitAnimalType_ = -1;
+  if (touchesAnimal(touchStartPoint_)) return;
   dragging_ = false;
   if (buildMode_) {
     beginBuildTouch();
@@ -77,7 +80,7 @@ void DVMapLayer::ccTouchesBegan(engine::Set* touches) {
 
 void DVMapLayer::ccTouchesMoved(engine::Set* touches) {
   engine::Touch* touch = onlyTouch(touches);
-  if (!touch) return;
+  if (!touch || isHunting()) return;
 
   // Still a tap while the finger stays near its start.
   const engine::Point point = screenPoint(touch);
@@ -101,7 +104,11 @@ void DVMapLayer::ccTouchesEnded(engine::Set* touches) {
   if (isEmpty(touches)) return;
   auto* touch = static_cast<engine::Touch*>(touches->anyObject());
   if (isTwoFingers(touches)) {
+    // Two fingers end a hunt without hunting.
+    hitAnimalType_ = -1;
     cancelTouchTarget(touch);
+  } else if (isHunting()) {
+    handleTapEvent();
   } else if (buildMode_) {
     if (isTap_) buildModeTap(screenPoint(touch));
   } else if (DVBuildingSprite* target = touchTarget_) {
@@ -113,6 +120,8 @@ void DVMapLayer::ccTouchesEnded(engine::Set* touches) {
 
 void DVMapLayer::ccTouchesCancelled(engine::Set* touches) {
   if (isEmpty(touches)) return;
+  // A cancelled touch ends a hunt without hunting.
+  hitAnimalType_ = -1;
   cancelTouchTarget(static_cast<engine::Touch*>(touches->anyObject()));
   touchStartPoint_ = kNoTouch;
 }

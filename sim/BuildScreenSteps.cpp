@@ -25,21 +25,7 @@ constexpr int kFramesPerStep = 3;
 // One touch event of one finger at a window point, through the renderer's
 // natives in view coordinates (y down), and the frame that delivers it.
 bool touchAt(SimContext& context, const char* method, const engine::Point& point) {
-  JNIEnv* env = context.env;
-  const jint id = 0;
-  const jfloat x = point.x;
-  const jfloat y = static_cast<float>(context.frameHeight) - point.y;
-  jintArray ids = env->NewIntArray(1);
-  jfloatArray xs = env->NewFloatArray(1);
-  jfloatArray ys = env->NewFloatArray(1);
-  env->SetIntArrayRegion(ids, 0, 1, &id);
-  env->SetFloatArrayRegion(xs, 0, 1, &x);
-  env->SetFloatArrayRegion(ys, 0, 1, &y);
-  const bool ok = callShellStatic(env, "org/dorva/engine/EngineRenderer", method, "([I[F[F)V",
-                                  {objectValue(ids), objectValue(xs), objectValue(ys)});
-  env->DeleteLocalRef(ids);
-  env->DeleteLocalRef(xs);
-  env->DeleteLocalRef(ys);
+  const bool ok = touchInView(context.env, method, point.x, static_cast<float>(context.frameHeight) - point.y);
   renderFrame(kFrameTime);
   return ok;
 }

@@ -9,4 +9,9 @@ namespace sim {
 // a small screen does.
 StepResult smallAssetClass(SimContext& context);
 
+// A tap on the auxiliary city through the renderer's touch natives, at a point
+// that it (and no sprite offered the touch before it) takes, then frames past
+// the menu's 0.3 s fly-out.
+StepResult tapAuxiliaryCity(SimContext& context);
+
 }  // namespace sim

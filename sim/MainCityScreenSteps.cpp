@@ -25,18 +25,7 @@ bool viewPointOf(engine::Node* child, float* x, float* y) {
 
 // One finger through the renderer's touch native, then a frame.
 void touch(JNIEnv* env, const char* method, float x, float y) {
-  jintArray ids = env->NewIntArray(1);
-  jfloatArray xs = env->NewFloatArray(1);
-  jfloatArray ys = env->NewFloatArray(1);
-  const jint id = 0;
-  env->SetIntArrayRegion(ids, 0, 1, &id);
-  env->SetFloatArrayRegion(xs, 0, 1, &x);
-  env->SetFloatArrayRegion(ys, 0, 1, &y);
-  callShellStatic(env, "org/dorva/engine/EngineRenderer", method, "([I[F[F)V",
-                  {objectValue(ids), objectValue(xs), objectValue(ys)});
-  env->DeleteLocalRef(ids);
-  env->DeleteLocalRef(xs);
-  env->DeleteLocalRef(ys);
+  touchInView(env, method, x, y);
   renderFrame(0);
 }
 

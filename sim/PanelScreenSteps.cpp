@@ -19,24 +19,9 @@ namespace sim {
 
 namespace {
 
-const char* const kRenderer = "org/dorva/engine/EngineRenderer";
 
 bool touchNative(JNIEnv* env, const char* method, const engine::Point& view) {
-  const jint id = 0;
-  const jfloat x = view.x;
-  const jfloat y = view.y;
-  jintArray ids = env->NewIntArray(1);
-  env->SetIntArrayRegion(ids, 0, 1, &id);
-  jfloatArray xs = env->NewFloatArray(1);
-  env->SetFloatArrayRegion(xs, 0, 1, &x);
-  jfloatArray ys = env->NewFloatArray(1);
-  env->SetFloatArrayRegion(ys, 0, 1, &y);
-  const bool ok =
-      callShellStatic(env, kRenderer, method, "([I[F[F)V", {objectValue(ids), objectValue(xs), objectValue(ys)});
-  env->DeleteLocalRef(ids);
-  env->DeleteLocalRef(xs);
-  env->DeleteLocalRef(ys);
-  return ok;
+  return touchInView(env, method, view.x, view.y);
 }
 
 // The view point (y down) of the middle of a panel sprite.

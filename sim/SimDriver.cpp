@@ -8,6 +8,22 @@
 
 namespace sim {
 
+bool touchInView(JNIEnv* env, const char* method, float viewX, float viewY) {
+  const jint id = 0;
+  jintArray ids = env->NewIntArray(1);
+  jfloatArray xs = env->NewFloatArray(1);
+  jfloatArray ys = env->NewFloatArray(1);
+  env->SetIntArrayRegion(ids, 0, 1, &id);
+  env->SetFloatArrayRegion(xs, 0, 1, &viewX);
+  env->SetFloatArrayRegion(ys, 0, 1, &viewY);
+  const bool ok = callShellStatic(env, "org/dorva/engine/EngineRenderer", method, "([I[F[F)V",
+                                  {objectValue(ids), objectValue(xs), objectValue(ys)});
+  env->DeleteLocalRef(ids);
+  env->DeleteLocalRef(xs);
+  env->DeleteLocalRef(ys);
+  return ok;
+}
+
 bool callShellStatic(JNIEnv* env, const char* className, const char* method, const char* signature,
                      const std::vector<jvalue>& args) {
   jclass cls = env->FindClass(className);

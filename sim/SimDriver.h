@@ -23,6 +23,11 @@ bool callShellStatic(JNIEnv* env, const char* className, const char* method, con
 jvalue objectValue(jobject object);
 jvalue intValue(jint number);
 
+// One finger (id 0) at a view point (y down) through the renderer's touch
+// native `method` ("nativeTouchesBegin", "nativeTouchesMove", ...); false
+// when the native is missing.
+bool touchInView(JNIEnv* env, const char* method, float viewX, float viewY);
+
 // One frame as the renderer's nativeRender runs it (the queued renderer
 // events, then the director's frame), of dt seconds.
 void renderFrame(float dt);

@@ -23,6 +23,9 @@ const std::vector<SimScreen>& simScreens() {
        "the own city on a phone of the small asset class 32: smaller tiles, scene and layout, root scale 1.55",
        {{"small asset class", smallAssetClass}},
        {}},
+      {"menu", "the own city after a tap on the auxiliary city: its context menu's buttons out in their arc",
+       {},
+       {{"tap the auxiliary city", tapAuxiliaryCity}}},
       {"maincity-tip",
        "the own main city under truce, the inn burning, soldiers scattered, income due: the player collects the "
        "ingot and holds the official residence (its tip and the truce countdown)",

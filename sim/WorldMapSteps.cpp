@@ -17,24 +17,11 @@ namespace {
 
 constexpr double kReplySeconds = 10;
 constexpr int kFigures = 5;
-const char* const kRenderer = "org/dorva/engine/EngineRenderer";
 
 // One finger's touch at a window point (y up), in the view's coordinates.
 bool touch(JNIEnv* env, const char* phase, float x, float y) {
   const float viewY = engine::Director::sharedDirector()->getWinSize().height - y;
-  jintArray ids = env->NewIntArray(1);
-  const jint id = 1;
-  env->SetIntArrayRegion(ids, 0, 1, &id);
-  jfloatArray xs = env->NewFloatArray(1);
-  env->SetFloatArrayRegion(xs, 0, 1, &x);
-  jfloatArray ys = env->NewFloatArray(1);
-  env->SetFloatArrayRegion(ys, 0, 1, &viewY);
-  const bool ok = callShellStatic(env, kRenderer, (std::string("nativeTouches") + phase).c_str(), "([I[F[F)V",
-                                  {objectValue(ids), objectValue(xs), objectValue(ys)});
-  env->DeleteLocalRef(ids);
-  env->DeleteLocalRef(xs);
-  env->DeleteLocalRef(ys);
-  return ok;
+  return touchInView(env, (std::string("nativeTouches") + phase).c_str(), x, viewY);
 }
 
 StepResult failed(const std::string& what) { return {StepOutcome::Failed, what}; }

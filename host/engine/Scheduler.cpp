@@ -176,6 +176,21 @@ std::size_t Scheduler::pendingHandOffCount() const {
   return m_handOffs.size();
 }
 
+std::vector<TimerInfo> Scheduler::pendingHandOffsForTarget(Object* target) const {
+  std::lock_guard<std::mutex> lock(m_handOffMutex);
+  std::vector<TimerInfo> pending;
+  for (const HandOff& handOff : m_handOffs) {
+    if (handOff.target != target) continue;
+    TimerInfo info;
+    info.objectSelector = handOff.selector;
+    info.object = handOff.object;
+    info.interval = handOff.interval;
+    info.repeat = handOff.repeat;
+    pending.push_back(info);
+  }
+  return pending;
+}
+
 void Scheduler::tick(float dt) {
   moveHandOffsIn();
 

@@ -77,6 +77,8 @@ class Scheduler {
   std::vector<TimerInfo> timersForTarget(Object* target) const;
   // Hand-offs made and not yet moved in. Any thread.
   std::size_t pendingHandOffCount() const;
+  // The target's hand-offs made and not yet moved in, in the order made. Any thread.
+  std::vector<TimerInfo> pendingHandOffsForTarget(Object* target) const;
 
   void tick(float dt);
 

@@ -408,8 +408,7 @@ TEST_F(SoldierSpriteTest, SkillIconOnlyForItsSkillOnALivingGroup) {
 
 TEST_F(SoldierSpriteTest, AttackersListStartsEmpty) {
   DVSoldierSprite* group = add(kSoldierFootman, 100);
-  ASSERT_NE(group->getAttackSoldiers(), nullptr);
-  EXPECT_EQ(group->getAttackSoldiers()->count(), 0u);
+  EXPECT_TRUE(group->getAttackSoldiers().empty());
 }
 
 }  // namespace

@@ -190,12 +190,6 @@ TEST_F(PanelTouchTest, EachTapCallsItsShellMethodOrSendsItsRequest) {
   ASSERT_EQ(callsOf("showGeneralPanel").size(), 1u);
   EXPECT_EQ(callsOf("showGeneralPanel")[0].substr(0, 16), "0, 0, \"0\", \"1001");
 
-  // the build tool puts the map into build mode
-  ASSERT_NE(mapLayer, nullptr);
-  tap(panel()->toolButton(DVPanelLayer::kBuildTag));
-  EXPECT_TRUE(mapLayer->isBuildMode());
-  mapLayer->exitBuildMode();
-
   // the own photo opens the message panel's page 113
   shell_host::clearRecordedCalls();
   tap(panel()->photo(), true);
@@ -209,6 +203,11 @@ TEST_F(PanelTouchTest, EachTapCallsItsShellMethodOrSendsItsRequest) {
   EXPECT_TRUE(isBackHome);
   waitForReply();
   EXPECT_EQ(requestsTo("getUserInfo"), before + 1);
+
+  // the build tool puts the map into build mode
+  ASSERT_NE(mapLayer, nullptr);
+  tap(panel()->toolButton(DVPanelLayer::kBuildTag));
+  EXPECT_TRUE(mapLayer->isBuildMode());
 }
 
 TEST_F(PanelTouchTest, VisitingTheRefreshReloadsTheVisitedCityAndHomeTheOwn) {
