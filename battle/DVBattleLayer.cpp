@@ -10,7 +10,7 @@
 #include "citymap/DVRootLayer.h"
 #include "host/engine/Engine.h"
 #include "platform/bridge/DVShellCalls.h"
-#include "worldmaps/DVZhengZhanState.h"
+#include "worldmaps/DVZhengZhanScene.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "citymap/DVRootLayer.h"
 #include "host/engine/CallFunc.h"
 #include "host/engine/DelayTime.h"
+#include "host/engine/Director.h"
 #include "host/engine/MenuItemImage.h"
 #include "host/engine/Scheduler.h"
 #include "host/engine/Sequence.h"
@@ -27,6 +28,7 @@
 #include "platform/bridge/DVShellCalls.h"
 #include "platform/net/TKHttpRequest.h"
 #include "platform/requests/DVRequestCenter.h"
+#include "worldmaps/DVZhengZhanScene.h"
 
 namespace {
 
@@ -291,8 +293,8 @@ void DVMainCitySprite::onHttpRequestResponse(TKHttpRequest* request, json_object
   if (!request || !reply || intOf(reply, "status") != 2) return;
   const int tag = request->getTag();
   if (tag == kEnemiesTag) {
-    // The campaign's scene is pushed by the campaign's own code once it exists.
     dorva_model::parseWorldCampaign(&worldCampaign, reply);
+    engine::Director::sharedDirector()->pushScene(DVZhengZhanScene::scene(reply));
     return;
   }
   if (!m_city) return;

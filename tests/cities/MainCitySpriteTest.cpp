@@ -13,6 +13,8 @@
 #include "platform/requests/DVRequestCenter.h"
 #include "platform/services/DVPlistFileCache.h"
 #include "tests/cities/CitiesTestSupport.h"
+#include "worldmaps/DVZhengZhanLayer.h"
+#include "worldmaps/DVZhengZhanScene.h"
 
 namespace {
 
@@ -232,6 +234,10 @@ TEST_F(MainCityTest, EnemiesReplyFillsTheCampaign) {
   reply(city, 999, R"({"status":2,"maxFightedRebelCityId":4,"enemies":[{"rebelCityId":3}]})");
   EXPECT_EQ(worldCampaign.maxfightedrebelcityid(), 4);
   EXPECT_EQ(worldCampaign.enemieslist_size(), 1);
+  // The campaign's scene goes over the city.
+  EXPECT_TRUE(isZhengZhanInStack);
+  ASSERT_NE(zhengzhan, nullptr);
+  EXPECT_EQ(zhengzhan->getChater(), 1);
 }
 
 TEST_F(MainCityTest, TipShowsTimeSalaryAndName) {

@@ -1,0 +1,7 @@
+#include "worldmaps/CityInfo.h"
+
+CityInfo* CityInfo::create() {
+  auto* city = new CityInfo();
+  city->autorelease();
+  return city;
+}

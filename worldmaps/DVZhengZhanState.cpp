@@ -1,3 +1,0 @@
-#include "worldmaps/DVZhengZhanState.h"
-
-bool isZhengZhanInStack = false;
