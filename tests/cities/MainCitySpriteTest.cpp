@@ -204,7 +204,8 @@ TEST_F(MainCityTest, CollectionWaitsAFullPeriodFromNow) {
   ASSERT_NE(city->ingot(), nullptr);
   reply(city, 24, R"({"status":2,"income":300,"fameAdd":3})");
   EXPECT_EQ(city->ingot(), nullptr);
-  EXPECT_EQ(record->generateincomelefttime(), 21600 + 5000);
+  // the wall clock's second may turn between the record's making and the reply
+  EXPECT_NEAR(record->generateincomelefttime(), 21600 + 5000, 1);
   // A refresh long after the parse shows no ingot yet.
   city->refreshWithMainCity(record);
   EXPECT_EQ(city->ingot(), nullptr);
