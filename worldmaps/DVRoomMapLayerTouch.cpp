@@ -23,7 +23,6 @@ constexpr float kLongPressDelay = 0.5f;
 constexpr float kMenuLifetime = 3.5f;
 constexpr float kTipLifetime = 2.5f;
 constexpr float kTipScale = 0.8f;
-constexpr float kMenuRise = 80;
 constexpr int kTopZ = INT_MAX;
 
 bool isStronghold(const engine::Sprite* sprite) {

@@ -75,7 +75,6 @@ class DVZhengZhanRootLayer : public engine::Layer, public DVNotificationInterfac
   engine::Sprite* m_nextSign = nullptr;  // a child
   engine::LabelTTF* m_upTitle = nullptr;    // a child
   engine::LabelTTF* m_nextTitle = nullptr;  // a child
-  engine::Array* m_cityTable = nullptr;  // the cache's; not retained
   int m_cityIndex = -1;
   bool m_observing = false;
   DVWorldMapPassage m_passage;
