@@ -40,24 +40,19 @@ const DVStrongholdPlaces kPlatformPlaces = {
     {0, 0, 0, 2, 3, 0, 5, 6},
     {{{0, 0}, {0, 0}, {-180, 30}, {60, -120}, {-40, -130}, {200, 80}, {80, -140}, {70, -140}}}};
 
-struct ClassPlaces {
-  DVPlace message;
-  DVPlace back;
-  DVPlace sign;
-};
 // Screen classes A (asset class 80), B (above 68), C (32) by screen class
 // below 1, 1 and other, D (the rest) on 1280-wide windows, 1196 x 720, other.
-const ClassPlaces kClassA = {{0.5f, -30, 1 / 6.0f, 70}, {0.2f, 50, 1 / 6.0f, 80}, {0.25f, 40, 5 / 7.0f, 10}};
-const ClassPlaces kClassB = {{0.5f, -30, 1 / 6.0f, 40}, {0.2f, 50, 1 / 6.0f, 50}, {0.25f, 40, 5 / 7.0f, 40}};
-const ClassPlaces kClassCBelowOne = {{0.5f, -30, 0, -20}, {0, -35, 0, -20}, {0, -30, 1, 30}};
-const ClassPlaces kClassCOne = {{0.5f, -30, 0.1f, 20}, {1 / 9.0f, 20, 0.1f, 20}, {1 / 6.0f, 10, 0.9f, -30}};
-const ClassPlaces kPlain = {{0.5f, -30, 0.1f, 0}, {1 / 9.0f, 0, 0.1f, 0}, {1 / 6.0f, 0, 0.9f, 0}};
-const ClassPlaces kClassDWide = {{0.5f, -30, 0.1f, 80}, {1 / 9.0f, 180, 0.1f, 120}, {1 / 6.0f, 140, 0.9f, -100}};
-const ClassPlaces kClassD1196 = {{0.5f, -30, 0.1f, 0}, {1 / 9.0f, 0, 0.1f, 0}, {1 / 6.0f, 0, 0.9f, 25}};
+const DVSignPlaces kClassA = {{0.5f, -30, 1 / 6.0f, 70}, {0.2f, 50, 1 / 6.0f, 80}, {0.25f, 40, 5 / 7.0f, 10}};
+const DVSignPlaces kClassB = {{0.5f, -30, 1 / 6.0f, 40}, {0.2f, 50, 1 / 6.0f, 50}, {0.25f, 40, 5 / 7.0f, 40}};
+const DVSignPlaces kClassCBelowOne = {{0.5f, -30, 0, -20}, {0, -35, 0, -20}, {0, -30, 1, 30}};
+const DVSignPlaces kClassCOne = {{0.5f, -30, 0.1f, 20}, {1 / 9.0f, 20, 0.1f, 20}, {1 / 6.0f, 10, 0.9f, -30}};
+const DVSignPlaces kPlain = {{0.5f, -30, 0.1f, 0}, {1 / 9.0f, 0, 0.1f, 0}, {1 / 6.0f, 0, 0.9f, 0}};
+const DVSignPlaces kClassDWide = {{0.5f, -30, 0.1f, 80}, {1 / 9.0f, 180, 0.1f, 120}, {1 / 6.0f, 140, 0.9f, -100}};
+const DVSignPlaces kClassD1196 = {{0.5f, -30, 0.1f, 0}, {1 / 9.0f, 0, 0.1f, 0}, {1 / 6.0f, 0, 0.9f, 25}};
 
 bool isScreen(float width, float height) { return screenSize.width == width && screenSize.height == height; }
 
-const ClassPlaces& classPlaces() {
+const DVSignPlaces& classPlaces() {
   if (intVersion == 80) return kClassA;
   if (intVersion > 68) return kClassB;
   if (intVersion == kSmallAssetClass) {
@@ -89,7 +84,7 @@ DVArenaMapLayer::DVArenaMapLayer() : DVRoomMapLayer(arenaRoomTable()) {}
 DVArenaMapLayer::~DVArenaMapLayer() = default;
 
 DVArenaMapLayer::SignPlaces DVArenaMapLayer::signPlaces(const engine::Size& window) {
-  const ClassPlaces& places = classPlaces();
+  const DVSignPlaces& places = classPlaces();
   return {places.message.at(window), places.back.at(window), places.sign.at(window)};
 }
 

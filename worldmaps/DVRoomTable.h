@@ -30,6 +30,13 @@ struct DVPlace {
   }
 };
 
+// The places of a room's message button, back button and room sign.
+struct DVSignPlaces {
+  DVPlace message;
+  DVPlace back;
+  DVPlace sign;
+};
+
 // A button's tag and its two looks.
 struct DVButtonLook {
   int tag;

@@ -35,13 +35,8 @@ const DVStrongholdPlaces kSmallPlaces = {
     {{{0, 0}, {0, 0}, {-140, 10}, {60, -60}, {-10, -100}, {140, 40}, {0, -100}, {50, -90}}}};
 
 // The buttons' and sign's places: on high asset classes (above 68), else.
-struct WarPlaces {
-  DVPlace message;
-  DVPlace back;
-  DVPlace sign;
-};
-const WarPlaces kHighPlaces = {{0.5f, -30, 1 / 6.0f, 40}, {0.2f, 50, 1 / 6.0f, 50}, {0.25f, 40, 5 / 7.0f, 40}};
-const WarPlaces kOtherPlaces = {{0.5f, -30, 0.1f, 0}, {1 / 9.0f, 0, 0.1f, 0}, {1 / 6.0f, 0, 0.9f, 0}};
+const DVSignPlaces kHighPlaces = {{0.5f, -30, 1 / 6.0f, 40}, {0.2f, 50, 1 / 6.0f, 50}, {0.25f, 40, 5 / 7.0f, 40}};
+const DVSignPlaces kOtherPlaces = {{0.5f, -30, 0.1f, 0}, {1 / 9.0f, 0, 0.1f, 0}, {1 / 6.0f, 0, 0.9f, 0}};
 
 engine::Point plus(const engine::Point& p, float dx, float dy) { return engine::Point(p.x + dx, p.y + dy); }
 
@@ -81,7 +76,7 @@ bool DVWarMapLayer::init() {
 }
 
 void DVWarMapLayer::layOutButtons(bool small) {
-  const WarPlaces& places = intVersion > 68 ? kHighPlaces : kOtherPlaces;
+  const DVSignPlaces& places = intVersion > 68 ? kHighPlaces : kOtherPlaces;
   const float scale = small ? kSmallScale : 1.0f;
   engine::Sprite* message =
       addBatchSprite("xiaoxi.png", places.message.at(m_window), scale, kButtonZ, kMessageButtonTag);
