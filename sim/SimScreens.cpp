@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sim/BuildScreenSteps.h"
+#include "sim/CrusadeScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
 #include "sim/MainCityScreenSteps.h"
 #include "sim/PanelScreenSteps.h"
@@ -55,6 +56,11 @@ const std::vector<SimScreen>& simScreens() {
         {"pan to the grid", panToGrid},
         {"tap free cell", tapFreeCell},
         {"tap new building", tapNewBuilding}}},
+      {"crusade",
+       "the crusade from the shell's entrance: 21 rebel cities, cities 1-3 open, figures on cities 1, 2, 3 and 12, "
+       "provisions 30; a finger held 0.9 s on city 3 for its tip",
+       {},
+       {{"crusade entrance", enterCrusade}, {"hold city 3", holdCrusadeCity}}},
   };
   return screens;
 }
