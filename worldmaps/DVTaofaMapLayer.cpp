@@ -21,7 +21,6 @@
 #include "platform/requests/DVRequestCenter.h"
 #include "platform/services/DVNotificationCenter.h"
 #include "worldmaps/DVRebelMap.h"
-#include "worldmaps/DVTaofaScene.h"
 
 DVTaofaMapLayer* taoFa = nullptr;
 
@@ -142,8 +141,9 @@ void DVTaofaMapLayer::onNotification(std::string name) {
 
 void DVTaofaMapLayer::onHttpRequestResponse(TKHttpRequest*, json_object* reply) {
   if (isLeaving()) return;
+  // Another status leaves the crusade (DVTaofaScene::back for this map).
   if (json::readInteger(json::member(reply, "status")) != kSuccess) {
-    DVTaofaScene::back();
+    leave(true);
     return;
   }
   showCrusadeJNI(json_object_to_json_string_ext(reply, JSON_C_TO_STRING_PLAIN), -1);
