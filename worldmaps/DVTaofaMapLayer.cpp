@@ -12,7 +12,6 @@
 #include "host/engine/Sprite.h"
 #include "host/engine/SpriteBatchNode.h"
 #include "host/engine/SpriteFrameCache.h"
-#include "host/engine/String.h"
 #include "model/ModelGlobals.h"
 #include "model/parsers/JsonReaders.h"
 #include "model/parsers/OfficerParsers.h"
@@ -21,6 +20,7 @@
 #include "platform/requests/DVRequestCenter.h"
 #include "platform/services/DVNotificationCenter.h"
 #include "worldmaps/DVRebelMap.h"
+#include "worldmaps/DVZhengZhanTables.h"
 
 DVTaofaMapLayer* taoFa = nullptr;
 
@@ -93,15 +93,11 @@ bool DVTaofaMapLayer::readCities() {
   m_cityNames.assign(kTaofaCities, std::string());
   engine::Dictionary* list = engine::FileUtils::dictionaryWithContentsOfFile(kCityList);
   if (!list) return false;
-  auto text = [](const engine::Dictionary* entry, const char* key) {
-    const auto* value = entry ? dynamic_cast<const engine::String*>(entry->objectForKey(key)) : nullptr;
-    return value ? value->getCString() : std::string();
-  };
   for (int n = 1; n <= kTaofaCities; ++n) {
     const auto* entry = dynamic_cast<const engine::Dictionary*>(list->objectForKey("level" + std::to_string(n)));
-    m_table[n - 1].stem = text(entry, "img");
-    m_table[n - 1].loc = engine::pointFromString(text(entry, "loc"));
-    m_cityNames[n - 1] = text(entry, "name");
+    m_table[n - 1].stem = entryText(entry, "img");
+    m_table[n - 1].loc = engine::pointFromString(entryText(entry, "loc"));
+    m_cityNames[n - 1] = entryText(entry, "name");
   }
   return true;
 }
