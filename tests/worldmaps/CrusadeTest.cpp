@@ -316,18 +316,25 @@ TEST_F(CrusadeTest, TipsNearTheCornersAreShiftedByPlainPoints) {
   for (const Case& c : cases) {
     EXPECT_EQ(map()->getLongClickPoint(c.finger), c.tip) << c.finger.x << "," << c.finger.y;
   }
-  // Through a touch: the tip, scaled 0.8, over the map at that place, with
-  // the city's name and level.
-  const engine::Point p = at(1);
-  press(p);
-  run(0.9f);
-  engine::Node* tip = map()->tip();
-  ASSERT_NE(tip, nullptr);
-  EXPECT_EQ(tip->getParent(), map()->getParent());
-  EXPECT_EQ(tip->getTag(), 2147483647);
-  EXPECT_FLOAT_EQ(tip->getScale(), 0.8f);
-  EXPECT_EQ(tip->getPosition(), map()->getLongClickPoint(p));
-  release(p);
+  // Held through the renderer's natives near each corner: the tip, scaled
+  // 0.8, over the map, pushed toward the middle.
+  struct Held {
+    int city;
+    float dx, dy;
+  };
+  for (const Held& h : {Held{1, 180, -100}, Held{5, -180, -100}, Held{21, 180, 100}, Held{16, -180, 100}}) {
+    const engine::Point p = at(h.city);
+    press(p);
+    run(0.9f);
+    engine::Node* tip = map()->tip();
+    ASSERT_NE(tip, nullptr) << h.city;
+    EXPECT_EQ(tip->getParent(), map()->getParent());
+    EXPECT_EQ(tip->getTag(), 2147483647);
+    EXPECT_FLOAT_EQ(tip->getScale(), 0.8f);
+    EXPECT_EQ(tip->getPosition(), engine::Point(p.x + h.dx, p.y + h.dy)) << h.city;
+    release(p);
+    run(2.6f);
+  }
 }
 
 TEST_F(CrusadeTest, FiguresOnlyForTheMapsCitiesOnePerCity) {
@@ -513,6 +520,28 @@ TEST_F(CrusadeTest, LoadOfficerNativeLeavesTheCrusadeAlone) {
   ASSERT_EQ(taoFa, nullptr);
   loadOfficerNative(R"({"enemy":{"rebelCityId":2,"officer":{"id":55}}})");
   frame(0);
+}
+
+TEST_F(CrusadeTest, ACrusadeOpenedWhileTheOldOneLeavesKeepsTheGlobal) {
+  open(reply(3, {}));
+  DVTaofaMapLayer* old = map();
+  crusadeViewBack();  // popped; the old scene lives until the next frame
+  EXPECT_EQ(taoFa, old);
+  showBattlefield();
+  android_host::RendererQueue::runQueuedEvents();
+  ASSERT_NE(map(), nullptr);
+  DVTaofaMapLayer* second = map();
+  EXPECT_NE(second, old);
+  frame(0);
+  frame(0);
+  EXPECT_EQ(taoFa, second);  // the old map's destructor leaves the new one named
+  EXPECT_EQ(running(), crusadeScene());
+  DVTaofaScene::back();
+  frame(0);
+  EXPECT_EQ(taoFa, nullptr);
+  DVTaofaScene::back();  // nothing left to leave
+  frame(0);
+  EXPECT_EQ(running(), rootLayer->getParent());
 }
 
 TEST_F(CrusadeTest, SecondEntranceWhileOpenAddsNoScene) {
