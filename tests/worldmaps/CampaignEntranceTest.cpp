@@ -89,6 +89,21 @@ TEST_F(CampaignEntranceTest, EntranceAsksForTheEnemiesAndTheMainCityOpensTheCamp
   EXPECT_EQ(net_test::shellCallsOf({"showCrusade"}).size(), 1u);
 }
 
+// A second entrance while the campaign is open (a second tap before the
+// reply, or after it) opens no second campaign: one back returns to the city.
+TEST_F(CampaignEntranceTest, SecondEntranceOpensNoSecondCampaign) {
+  engine::Scene* city = running();
+  openCampaign();
+  engine::Scene* campaign = running();
+  showZhengZhanLayer();
+  pumpUntilRequests(2);
+  EXPECT_EQ(running(), campaign);
+  crusadeBack();
+  net_test::pumpFramesFor(10);
+  EXPECT_EQ(running(), city);
+  EXPECT_FALSE(isZhengZhanInStack);
+}
+
 TEST_F(CampaignEntranceTest, EntranceWithoutMainCitySendsNothing) {
   // The shown map has no main city (the sprite stays, unnamed).
   DVMainCitySprite* mainCity = g_DVMainCityTarget;
