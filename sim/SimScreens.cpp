@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sim/BuildScreenSteps.h"
+#include "sim/CampaignScreenSteps.h"
 #include "sim/CrusadeScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
 #include "sim/MainCityScreenSteps.h"
@@ -56,6 +57,12 @@ const std::vector<SimScreen>& simScreens() {
         {"pan to the grid", panToGrid},
         {"tap free cell", tapFreeCell},
         {"tap new building", tapNewBuilding}}},
+      {"campaign",
+       "the world campaign from the shell's entrance: chapter 1, cities 1-3 open with their figures and yellow lines, "
+       "the guide's arrow over city 3, the grey next sign; the map dragged left, city 3 held 0.9 s for its tip and award "
+       "icon",
+       {},
+       {{"campaign entrance", enterCampaign}, {"drag the map", dragCampaignLeft}, {"hold city 3", holdCampaignCity}}},
       {"crusade",
        "the crusade from the shell's entrance: 21 rebel cities, cities 1-3 open, figures on cities 1, 2, 3 and 12, "
        "provisions 30; a finger held 0.9 s on city 3 for its tip",
