@@ -68,6 +68,7 @@ bool DVTaofaMapLayer::init() {
   engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kRebelTownSheet);
   m_windowSize = engine::Director::sharedDirector()->getWinSize();
 
+  // The picture, centred in the window.
   m_background = engine::Sprite::spriteWithFile(kPicture);
   if (m_background->getContentSize().width <= 0) __android_log_print(ANDROID_LOG_WARN, kTag, "no map picture %s", kPicture);
   m_background->setAnchorPoint(engine::Point(0, 0));
@@ -76,6 +77,7 @@ bool DVTaofaMapLayer::init() {
   setIsTouchEnabled(true);
   setPosition(engine::Point((m_windowSize.width - kTaofaMapWidth) / 2, (m_windowSize.height - kTaofaMapHeight) / 2));
 
+  // The cities, locked until the first reply; then ask for the enemies.
   if (!readCities()) __android_log_print(ANDROID_LOG_WARN, kTag, "no city list %s", kCityList);
   buildCities();
   sendEnemiesRequest();
@@ -152,6 +154,7 @@ void DVTaofaMapLayer::onHttpRequestError(TKHttpRequest*, const char*) {}
 void DVTaofaMapLayer::loadOfficers(json_object* reply) {
   m_progress = json::readInteger(json::member(reply, "maxFightedRebelCityId"));
   refreshCities(m_progress);
+  // Every slot emptied, then a figure per enemy of the map's cities.
   for (int n = 1; n <= kTaofaCities; ++n) {
     DVRebelMap::removeFigure(&m_figures[n - 1]);
     m_cityOfficers[n - 1].Clear();
