@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "sim/BuildScreenSteps.h"
+#include "sim/GuideScreenSteps.h"
+#include "sim/HarvestScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
 #include "sim/MainCityScreenSteps.h"
 #include "sim/PanelScreenSteps.h"
@@ -55,6 +57,16 @@ const std::vector<SimScreen>& simScreens() {
         {"pan to the grid", panToGrid},
         {"tap free cell", tapFreeCell},
         {"tap new building", tapNewBuilding}}},
+      {"harvest",
+       "the shell's one-key harvest of the own city, the farms dragged into view: the request for every output "
+       "building, the yields rising from them",
+       {},
+       {{"drag to the output buildings", dragToTheOutputBuildings}, {"harvest all", harvestAll}}},
+      {"guide",
+       "the newcomer guide's steps 10 and 11 from the shell: the bobbing arrows on the first building (item id 2, a "
+       "kiln) and on the main city's barracks",
+       {},
+       {{"drag to the first building", dragToTheFirstBuilding}, {"guide steps", showGuideSteps}}},
   };
   return screens;
 }
