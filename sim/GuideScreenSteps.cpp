@@ -15,7 +15,7 @@ namespace sim {
 
 namespace {
 
-constexpr float kDragLeft = 200;
+constexpr float kDragLeft = 100;
 constexpr float kDragDown = 180;
 // The guide's steps the shell hands over: building 2 and the main city.
 constexpr jint kSteps[] = {10, 11};

@@ -18,6 +18,7 @@
 #include "model/ModelGlobals.h"
 #include "platform/requests/DVRequestCenter.h"
 #include "tests/citymap/BuildModeSupport.h"
+#include "tests/citymap/GLReadBack.h"
 #include "tests/net/NetTestSupport.h"
 
 namespace {
@@ -123,6 +124,39 @@ TEST_F(AnimalTest, OtherStatesAVisitAndMissingEventsDrawNothing) {
   currentUser = kCannedId;
   map()->loadMapInfo();
   EXPECT_NE(map()->beastSprite(), nullptr);  // home again: a fresh set-up
+}
+
+// Drawn into a real GL context with the beast's place in the window's middle:
+// the beast's colour of each variant shows on its body, where the map's ground
+// shows when it is absent.
+TEST_F(AnimalTest, TheBeastIsDrawnInItsVariantsColourAtItsPlace) {
+  map_test::GLReadBack gl;
+  ASSERT_TRUE(gl.ok());
+  struct Case {
+    int variant;
+    map_test::Rgb colour;  // of the generated Beast and Hu sheets
+  };
+  for (const Case& c : {Case{0, {140, 90, 50}}, Case{1, {235, 140, 30}}}) {
+    SCOPED_TRACE(c.variant);
+    setEvent("hasBeast", 1, 1);
+    loadWithVariant(c.variant);
+    engine::Sprite* beast = map()->beastSprite();
+    ASSERT_NE(beast, nullptr);
+    const engine::Point middle(480, 270);
+    map()->setPosition(map()->getPosition() + middle - screenOf(beast));
+    const engine::Point placed = map()->getPosition();
+    // A point of the body in the frame's picture (96 x 72, y up): left of the
+    // legs, below the written name.
+    const engine::Point body = beast->convertToWorldSpace(engine::Point(16, 32));
+    gl.draw();
+    EXPECT_TRUE(gl.at(body).near(c.colour)) << gl.at(body);
+
+    setEvent("hasBeast", 0, 1);
+    map()->loadMapInfo();
+    map()->setPosition(placed);
+    gl.draw();
+    EXPECT_FALSE(gl.at(body).near(c.colour)) << gl.at(body);
+  }
 }
 
 TEST_F(AnimalTest, TheBirdFliesAwayAfterThirtyOneSeconds) {
