@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sim/BuildScreenSteps.h"
+#include "sim/CampaignScreenSteps.h"
 #include "sim/GuideScreenSteps.h"
 #include "sim/HarvestScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
@@ -67,6 +68,12 @@ const std::vector<SimScreen>& simScreens() {
        "kiln) and on the main city's barracks",
        {},
        {{"drag to the first building", dragToTheFirstBuilding}, {"guide steps", showGuideSteps}}},
+      {"campaign",
+       "the world campaign from the shell's entrance: chapter 1, cities 1-3 open with their figures and yellow lines, "
+       "the guide's arrow over city 3, the grey next sign; the map dragged left, city 3 held 0.9 s for its tip and award "
+       "icon",
+       {},
+       {{"campaign entrance", enterCampaign}, {"drag the map", dragCampaignLeft}, {"hold city 3", holdCampaignCity}}},
   };
   return screens;
 }
