@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sim/BuildScreenSteps.h"
+#include "sim/GainScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
 #include "sim/MainCityScreenSteps.h"
 #include "sim/PanelScreenSteps.h"
@@ -55,6 +56,14 @@ const std::vector<SimScreen>& simScreens() {
         {"pan to the grid", panToGrid},
         {"tap free cell", tapFreeCell},
         {"tap new building", tapNewBuilding}}},
+      {"gain",
+       "the own city's output buildings: one generating (work, product, star), one harvested (\"+120\" rising), the "
+       "training platform held for its tip on the panel",
+       {{"output buildings in the open", outputBuildingsInTheOpen}},
+       {{"show the output buildings", showOutputBuildings},
+        {"tap the building with two generations open", tapGeneratingBuilding},
+        {"tap the building with output waiting", tapHarvestableBuilding},
+        {"hold the training platform", holdTrainingPlatform}}},
   };
   return screens;
 }

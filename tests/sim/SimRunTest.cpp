@@ -154,6 +154,30 @@ TEST(SimScreens, BuildShowsTheNewBuildingAndAsksToConfirm) {
                   .matches());
 }
 
+// The output buildings: the generate request of the building with two
+// generations open, the harvest of the one whose output waits, and the
+// training platform's tip (its texts drawn by the shell) on the panel.
+TEST(SimScreens, GainGeneratesHarvestsAndShowsThePlatformsTip) {
+  const std::string folder = scratchFolder("dorva-sim-gain");
+  const SimOutput run = runSim("gain", "--screen gain --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line :
+       {"[output buildings in the open] done", "[show the output buildings] done",
+        "[tap the building with two generations open] done: tap at ",
+        ": the work animation, the waiting star for the 1 generation left, the generated output 903 shown",
+        "[tap the building with output waiting] done: tap at ", ": harvested, \"+120\" rises",
+        "[hold the training platform] done", "POST /dorva/itemService/generateOutput p2=8004  headers:",
+        "POST /dorva/itemService/harvest p2=8001  headers:", "createTextBitmap(\"+\"",
+        "createTextBitmap(\"正在训练\"", "createTextBitmap(\"剩余时间：\""}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  // the generate request goes once the work animation has played, before the harvest
+  EXPECT_LT(run.output.find("itemService/generateOutput p2"), run.output.find("itemService/harvest p2"));
+  EXPECT_TRUE(golden::comparePictures(readPicture(folder + "/dorva-sim-gain.png"),
+                                      readPicture(DORVA_GOLDEN_DIR "/gain.png"))
+                  .matches());
+}
+
 TEST(SimScreens, AnUnknownScreenIsRefusedWithExitTwo) {
   const std::string folder = scratchFolder("dorva-sim-unknown");
   const SimOutput run = runSim("unknown", "--screen no-such-screen --out '" + folder + "/dorva-sim.png'");
