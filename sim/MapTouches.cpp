@@ -29,13 +29,16 @@ DVBuildingSprite* claimantAt(const engine::Point& point) {
 }
 
 bool pointTakenBy(DVBuildingSprite* sprite, engine::Point& found) {
-  const engine::Size window = engine::Director::sharedDirector()->getWinSize();
   const engine::Size size = sprite->getContentSize();
-  const engine::Point middle = sprite->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+  return pointTakenBy(sprite, sprite->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)), found);
+}
+
+bool pointTakenBy(DVBuildingSprite* sprite, const engine::Point& start, engine::Point& found) {
+  const engine::Size window = engine::Director::sharedDirector()->getWinSize();
   for (int radius = 0; radius <= 200; radius += 4) {
     for (int dy = -radius; dy <= radius; dy += 4) {
       for (int dx = -radius; dx <= radius; dx += 4) {
-        const engine::Point point = middle + engine::Point(static_cast<float>(dx), static_cast<float>(dy));
+        const engine::Point point = start + engine::Point(static_cast<float>(dx), static_cast<float>(dy));
         const bool inWindow = point.x > 0 && point.y > 0 && point.x < window.width && point.y < window.height;
         if (inWindow && claimantAt(point) == sprite) {
           found = point;

@@ -16,8 +16,9 @@ namespace sim {
 // takes a touch at a window point; null for none.
 DVBuildingSprite* claimantAt(const engine::Point& point);
 // A window point inside the window where `sprite` is the one that takes the
-// touch, searched from its middle outwards on a coarse raster.
+// touch, searched from its middle (or from `start`) outwards on a coarse raster.
 bool pointTakenBy(DVBuildingSprite* sprite, engine::Point& found);
+bool pointTakenBy(DVBuildingSprite* sprite, const engine::Point& start, engine::Point& found);
 // One finger from the window's middle, moved by `travel` in twelve steps of a
 // frame each, then lifted: the map pans as far as its edges let it.
 void dragMap(SimContext& context, const engine::Point& travel);

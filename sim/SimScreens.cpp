@@ -10,6 +10,7 @@
 #include "sim/MainCityScreenSteps.h"
 #include "sim/PanelScreenSteps.h"
 #include "sim/SimScreen.h"
+#include "sim/SubCityScreenSteps.h"
 #include "sim/WorldMapSteps.h"
 
 namespace sim {
@@ -64,6 +65,13 @@ const std::vector<SimScreen>& simScreens() {
         {"tap the building with two generations open", tapGeneratingBuilding},
         {"tap the building with output waiting", tapHarvestableBuilding},
         {"hold the training platform", holdTrainingPlatform}}},
+      {"subcity",
+       "the own city's lots (owned with officer, ripe bubble and ingot; ruins; bandits; empty) and auxiliary cities "
+       "(garrisoned, occupied, under truce): the ruins tapped clean, the owned lot held for its tip",
+       {{"lots and auxiliary cities", subCitiesAroundTheMainCity}},
+       {{"show the lots and cities", showSubCities},
+        {"tap the ruins", tapRuins},
+        {"hold the owned lot", holdOwnedLot}}},
   };
   return screens;
 }

@@ -178,6 +178,27 @@ TEST(SimScreens, GainGeneratesHarvestsAndShowsThePlatformsTip) {
                   .matches());
 }
 
+// The lots and auxiliary cities: the clean request of the ruins with the fame
+// it credits, the occupier's avatar fetched, and the owned lot's tip texts.
+TEST(SimScreens, SubCityCleansTheRuinsAndShowsTheOwnedLotsTip) {
+  const std::string folder = scratchFolder("dorva-sim-subcity");
+  const SimOutput run = runSim("subcity", "--screen subcity --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line :
+       {"[lots and auxiliary cities] done", "[show the lots and cities] done: the map dragged: 7 lots and cities",
+        "[tap the ruins] done: tap at ", ": the ruins are cleared, the fame pop-up shows",
+        "[hold the owned lot] done", "POST /dorva/cityService/cleanNegativeState p2=6102  headers:",
+        "getRemoteImage(\"head/head_9.png\", 32, 32, ", "postNotification(\"USER_PROPERTY_CHANGE_NOTIFY\")",
+        "createTextBitmap(\"赵云 Zilong 的辅城\"", "createTextBitmap(\"4级\""}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  // the cleaning's 5 fame on the panel's bar
+  EXPECT_NE(run.output.find("createTextBitmap(\"1355/2730\""), std::string::npos);
+  EXPECT_TRUE(golden::comparePictures(readPicture(folder + "/dorva-sim-subcity.png"),
+                                      readPicture(DORVA_GOLDEN_DIR "/subcity.png"))
+                  .matches());
+}
+
 TEST(SimScreens, AnUnknownScreenIsRefusedWithExitTwo) {
   const std::string folder = scratchFolder("dorva-sim-unknown");
   const SimOutput run = runSim("unknown", "--screen no-such-screen --out '" + folder + "/dorva-sim.png'");
