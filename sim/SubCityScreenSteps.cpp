@@ -91,9 +91,12 @@ std::string pointText(const engine::Point& point) {
   return "(" + std::to_string(static_cast<int>(point.x)) + ", " + std::to_string(static_cast<int>(point.y)) + ")";
 }
 
+// One finger through the renderer's touch native at a window point, then a
+// frame of no time: a reply that a slow frame already receives starts its
+// effect at the same game time as one that comes later.
 void touch(SimContext& context, const char* method, const engine::Point& point) {
   touchInView(context.env, method, point.x, engine::Director::sharedDirector()->getWinSize().height - point.y);
-  renderFrame(kFrameTime);
+  renderFrame(0);
 }
 
 }  // namespace
