@@ -18,6 +18,7 @@
 #include <string>
 
 #include "bench/BenchCity.h"
+#include "cities/DVBuildingSprite.h"
 #include "citymap/DVMapLayer.h"
 #include "host/engine/Engine.h"
 #include "host/server/FakeGameServer.h"
@@ -52,7 +53,7 @@ void setUpOnce() {
   bench_city::makeCity(kFirstId);
   // Every output building has one output ready to be harvested.
   for (dorva_model::Building& building : *userInfo.mutable_buildinglist()) {
-    if (DVMapLayer::isOutputKind(building.xmlid())) building.set_ungeneratedoutput(1);
+    if (DVBuildingSprite::isOutputKind(building.xmlid())) building.set_ungeneratedoutput(1);
   }
 }
 

@@ -26,7 +26,7 @@ int buildingsShowingTheirYield(DVMapLayer* map) {
   for (engine::Object* object : *map->buildingSprites()) {
     auto* sprite = static_cast<DVBuildingSprite*>(object);
     auto* effect = dynamic_cast<DVALLGainSprite*>(sprite->getChildByTag(DVBuildingSprite::kGainTag));
-    count += DVMapLayer::isOutputKind(sprite->getItemXmlId()) && effect && effect->isFast() ? 1 : 0;
+    count += DVBuildingSprite::isOutputKind(sprite->getItemXmlId()) && effect && effect->isFast() ? 1 : 0;
   }
   return count;
 }
