@@ -5,7 +5,8 @@
 //   cities make at every refresh;
 // - an "S_CHANGED_NOTIFY" refreshing all 50 lots (goal under 5 ms);
 // - one frame with their timers and animations, drawn into the 960x540
-//   pbuffer and waited for with glFinish (goal under 2 ms of CPU).
+//   pbuffer and waited for with glFinish (goal under 2 ms of CPU), with the
+//   cities in the window and with them all outside it.
 // The map is set up as the city map has it: the bandits' sheet
 // and the officer table loaded, every city in the window, the figures of
 // real kinds in their equipment.
@@ -109,15 +110,17 @@ struct Cities {
   std::vector<DVAuxiliaryCitySprite*> cities;
   std::vector<DVSubCitySprite*> lots;
 
-  Cities() {
+  explicit Cities(bool inWindow = true) {
     fillRecords();
     engine::Scene* scene = engine::Scene::node();
     map = engine::Layer::node();
     map->setAnchorPoint(engine::Point(0, 0));
-    // The records' places span about 1560 x 780 pixels from (-393, 796):
-    // scaled and moved, every city stands in the window.
-    map->setScale(0.6f);
-    map->setPosition(engine::Point(250, -470));
+    // The records' places span about 1560 x 780 pixels from (-393, 796),
+    // all above the window: scaled and moved, every city stands in it.
+    if (inWindow) {
+      map->setScale(0.6f);
+      map->setPosition(engine::Point(250, -470));
+    }
     scene->addChild(map);
     for (dorva_model::AuxiliaryCity& record : *userInfo.mutable_auxiliarycitylist()) {
       auto* city = new DVAuxiliaryCitySprite();
@@ -190,9 +193,11 @@ void BM_SubCityNotification(benchmark::State& state) {
   budget(state, kNotificationBudgetUs);
 }
 
+// Argument 1: every city in the window; 0: the map where the records put
+// it, every city outside the window (a map scrolled away from them).
 void BM_Frame(benchmark::State& state) {
   setUpOnce();
-  Cities all;
+  Cities all(state.range(0) != 0);
   glFinish();
   for (auto _ : state) {
     engine::Director::sharedDirector()->step(1.0f / 60);
@@ -204,6 +209,6 @@ void BM_Frame(benchmark::State& state) {
 BENCHMARK(BM_RefreshAllFromRecords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AuxiliaryListReads)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubCityNotification)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->ArgName("inWindow")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
