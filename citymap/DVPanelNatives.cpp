@@ -39,4 +39,8 @@ JNIEXPORT void JNICALL Java_com_talmek_dorva_adapter_FriendListAdapter_visit(JNI
   });
 }
 
+// The settings screen's request to clean the scene: the core keeps nothing
+// there to clean, so it does nothing (declared by the shell, so it must bind).
+JNIEXPORT void JNICALL Java_com_talmek_dorva_panel_SetUpActivity_cleanSceneNative(JNIEnv*, jclass) {}
+
 }  // extern "C"
