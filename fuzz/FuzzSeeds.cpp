@@ -3,8 +3,9 @@
 // records as the byte form writes them (filled by the parsers from the seed
 // replies), the small archive and patches to it made by the archive's own
 // writer, an index of the small archive's names, and the generated assets'
-// XML property lists. The user-information reply is also written cut into
-// its parts, which the target's input size limit (scripts/fuzz) lets whole.
+// XML property lists. The user-information and visited-player replies are
+// also written cut into their parts, which the targets' input size limit
+// (scripts/fuzz) lets whole.
 #include <json-c/json.h>
 
 #include <algorithm>
@@ -140,7 +141,8 @@ int main(int argc, char** argv) {
   const fs::path userInfo = fs::absolute(argv[2]);
   const fs::path seeds = fs::absolute(argv[3]);
   const fs::path assets = fs::absolute(argv[4]);
-  for (const char* target : {"user_info_reply", "model_bytes", "archive", "patch", "index", "xml_plist"}) {
+  for (const char* target :
+       {"user_info_reply", "visited_player_reply", "model_bytes", "archive", "patch", "index", "xml_plist"}) {
     fs::remove_all(out / target);
     fs::create_directories(out / target);
   }
@@ -149,6 +151,7 @@ int main(int argc, char** argv) {
   fs::copy_file(userInfo, out / "user_info_reply" / userInfo.filename(), copyError);
   bool ok = !copyError || fail("cannot copy " + userInfo.string());
   ok = writeReplyParts(userInfo, out / "user_info_reply") && ok;
+  ok = writeReplyParts(seeds / "visited_player_reply" / "person.json", out / "visited_player_reply") && ok;
   ok = writeRecordSeed(userInfo, dorva_model::parseUserInfo, out / "model_bytes" / "user_info.bin") && ok;
   ok = writeRecordSeed(seeds / "visited_player_reply" / "person.json", dorva_model::parsePerson,
                        out / "model_bytes" / "person.bin") && ok;
