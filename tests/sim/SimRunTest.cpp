@@ -129,6 +129,31 @@ TEST(SimScreens, TheWarRoomTranscriptNamesTheRoomRequests) {
   EXPECT_EQ(run.output.find("p0="), std::string::npos);
 }
 
+// The campaign's transcript: the shell's entrance, the enemies request, the
+// campaign view told the reply, its title and chapter, the main guide; the
+// picture as its golden.
+TEST(SimScreens, TheCampaignTranscriptShowsTheEntranceAndTheChapter) {
+  const std::string folder = scratchFolder("dorva-sim-campaign");
+  const SimOutput run = runSim("campaign", "--screen campaign --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  size_t at = 0;
+  for (const char* line : {"[campaign entrance] done: showZhengZhanLayerNative(): chapter 1",
+                           "[drag the map] done: the map dragged by -40 points",
+                           "[hold city 3] done: held 0.9 s on city 3: its tip shows",
+                           "dorva.showCrusade(\"{\\\"status\\\":2,\\\"maxFightedRebelCityId\\\":2,",
+                           "dorva.editCrusadeTitle(\"张角篇\")", "dorva.setChapter(1)", "dorva.showMainGuide()",
+                           "POST /dorva/suppressService/loadEnemies  headers:"}) {
+    const size_t found = run.output.find(line, at);
+    EXPECT_NE(found, std::string::npos) << line;
+    if (found != std::string::npos) at = found;
+  }
+  EXPECT_NE(run.output.find("\"provision\\\":{\\\"provision\\\":30}}\", 0)"), std::string::npos);
+  EXPECT_EQ(run.output.find("p0="), std::string::npos);
+  EXPECT_TRUE(golden::comparePictures(readPicture(folder + "/dorva-sim-campaign.png"),
+                                      readPicture(DORVA_GOLDEN_DIR "/campaign.png"))
+                  .matches());
+}
+
 TEST(SimScreens, ListScreensNamesOnePerLine) {
   const SimOutput run = runSim("list", "--list-screens");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -151,6 +176,38 @@ TEST(SimScreens, BuildShowsTheNewBuildingAndAsksToConfirm) {
   EXPECT_NE(run.output.find(", 1, 0, 60011)", ask), std::string::npos);
   EXPECT_TRUE(golden::comparePictures(readPicture(folder + "/dorva-sim-build.png"),
                                       readPicture(DORVA_GOLDEN_DIR "/build.png"))
+                  .matches());
+}
+
+// Harvest-all from the shell: one request names every output building of the
+// canned city, and the yields rise from those in view.
+TEST(SimScreens, HarvestAsksForEveryOutputBuildingAndShowsTheYields) {
+  const std::string folder = scratchFolder("dorva-sim-harvest");
+  const SimOutput run = runSim("harvest", "--screen harvest --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[drag to the output buildings] done", "[harvest all] done: fastFind: the yields of 4",
+                           "POST /dorva/itemService/generateOutputAndHarvest p2=8001,8002,8004,2,  headers:"}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(run.output.find("p3="), std::string::npos);
+  EXPECT_TRUE(golden::comparePictures(readPicture(folder + "/dorva-sim-harvest.png"),
+                                      readPicture(DORVA_GOLDEN_DIR "/harvest.png"))
+                  .matches());
+}
+
+// The shell's guide steps 10 and 11: the arrows on building 2 and the main city.
+TEST(SimScreens, GuidePutsTheArrowsOnBuildingTwoAndTheMainCity) {
+  const std::string folder = scratchFolder("dorva-sim-guide");
+  const SimOutput run = runSim("guide", "--screen guide --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[drag to the first building] done",
+                           "[guide steps] done: showNewGuide [10, 11]: the arrows on building 2 (804) and on the main city",
+                           "showNewGuide: ...10...", "showNewGuide: ...11...", "newguid==xmlId==10=",
+                           "newguid==xmlId==11="}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  EXPECT_TRUE(golden::comparePictures(readPicture(folder + "/dorva-sim-guide.png"),
+                                      readPicture(DORVA_GOLDEN_DIR "/guide.png"))
                   .matches());
 }
 
