@@ -4,11 +4,11 @@
 
 namespace dorva_archive {
 
-// Every load runs this loop over all 5010 slots. In fuzzing builds it is
-// neither traced nor checked per access: that was most of a fuzz input's
-// time, every index it uses is in range by construction (slots below n,
-// places masked), and the fuzz target checks each answer against the
-// traced, checked walk instead.
+// Every load runs this loop over all 5010 slots. Built by clang it is
+// neither traced for fuzzing nor checked per access by the sanitizers: that
+// was most of a fuzz input's time, every index it uses is in range by
+// construction (slots below n, places masked), and the archive fuzz target
+// checks each answer against the traced, checked walk instead.
 #if defined(__clang__)
 __attribute__((no_sanitize("coverage", "address", "undefined")))
 #endif
@@ -36,7 +36,8 @@ void ArcSlotIndex::rebuild(const std::vector<TArcHash>& slots, uint32_t blockTab
     const uint32_t reach = everyWalkGoesRound ? n - 1 : run;
     run = e.bIdx == kSlotNeverUsed ? 0 : run + 1;
     if (e.bIdx >= blockTableSize) continue;  // never found: unused, deleted or out of range
-    // Start slots lie below n: one subtraction instead of a division.
+    // The table always has all 5010 slots and start slots lie below 5010:
+    // one subtraction instead of a division.
     uint32_t distance = s + n - startSlotOf(e.hash1);
     if (distance >= n) distance -= n;
     if (distance > reach) continue;  // a never-used slot ends every walk before it
