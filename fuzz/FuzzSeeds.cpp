@@ -3,11 +3,14 @@
 // records as the byte form writes them (filled by the parsers from the seed
 // replies), the small archive and patches to it made by the archive's own
 // writer, an index of the small archive's names, and the generated assets'
-// XML property lists.
+// XML property lists. The user-information and visited-player replies are
+// also written cut into their parts, which the targets' input size limit
+// (scripts/fuzz) lets whole.
 #include <json-c/json.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -86,6 +89,32 @@ bool writeIndexSeed(const fs::path& out) {
   return dorva_fuzz::writeBytes(out.string(), index) || fail("cannot write " + out.string());
 }
 
+// The reply cut into replies of one part each (its status and one other
+// key): inputs of a few KiB that still reach every part's reading.
+bool writeReplyParts(const fs::path& reply, const fs::path& outDir) {
+  const Bytes text = dorva_fuzz::readBytes(reply.string());
+  json_object* json = dorva_fuzz::parseReply(text.data(), text.size());
+  if (!json_object_is_type(json, json_type_object)) {
+    json_object_put(json);
+    return fail("no JSON object in " + reply.string());
+  }
+  bool ok = true;
+  json_object* status = json_object_object_get(json, "status");
+  json_object_object_foreach(json, key, value) {
+    if (value == status) continue;
+    json_object* part = json_object_new_object();
+    if (status) json_object_object_add(part, "status", json_object_get(status));
+    json_object_object_add(part, key, json_object_get(value));
+    const char* printed = json_object_to_json_string_ext(part, JSON_C_TO_STRING_PLAIN);
+    const fs::path out = outDir / (reply.stem().string() + "-" + key + ".json");
+    ok = (dorva_fuzz::writeBytes(out.string(), reinterpret_cast<const unsigned char*>(printed), std::strlen(printed)) ||
+          fail("cannot write " + out.string())) && ok;
+    json_object_put(part);
+  }
+  json_object_put(json);
+  return ok;
+}
+
 // Every property list below the assets, named by its path with '_' for '/'.
 bool copyPropertyLists(const fs::path& assets, const fs::path& out) {
   std::error_code ec;
@@ -112,7 +141,8 @@ int main(int argc, char** argv) {
   const fs::path userInfo = fs::absolute(argv[2]);
   const fs::path seeds = fs::absolute(argv[3]);
   const fs::path assets = fs::absolute(argv[4]);
-  for (const char* target : {"user_info_reply", "model_bytes", "archive", "patch", "index", "xml_plist"}) {
+  for (const char* target :
+       {"user_info_reply", "visited_player_reply", "model_bytes", "archive", "patch", "index", "xml_plist"}) {
     fs::remove_all(out / target);
     fs::create_directories(out / target);
   }
@@ -120,6 +150,8 @@ int main(int argc, char** argv) {
   std::error_code copyError;
   fs::copy_file(userInfo, out / "user_info_reply" / userInfo.filename(), copyError);
   bool ok = !copyError || fail("cannot copy " + userInfo.string());
+  ok = writeReplyParts(userInfo, out / "user_info_reply") && ok;
+  ok = writeReplyParts(seeds / "visited_player_reply" / "person.json", out / "visited_player_reply") && ok;
   ok = writeRecordSeed(userInfo, dorva_model::parseUserInfo, out / "model_bytes" / "user_info.bin") && ok;
   ok = writeRecordSeed(seeds / "visited_player_reply" / "person.json", dorva_model::parsePerson,
                        out / "model_bytes" / "person.bin") && ok;

@@ -39,7 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string archivePath = "patched.pak";
   static const std::string patchPath = "input.patch";
   dorva_archive::MemoryFileIO& files = dorva_fuzz::memoryFiles();
-  files.put(archivePath, smallArchive());
+  // Only an applied patch changes the archive (a refused one is checked to
+  // leave it as it was): the copy is written again only then.
+  static bool archiveChanged = true;
+  if (archiveChanged) files.put(archivePath, smallArchive());
   files.put(patchPath, data, size);
 
   // The archive objects serve every input: each load replaces all they held.
@@ -49,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   arc.setArcFilePath(archivePath);
   if (arc.LoadArchiveFile() != 1) std::abort();
   const int applied = arc.updateResource(patchPath);
+  archiveChanged = applied == 1;
   // A patch that is not applied leaves the archive byte for byte as it was.
   if (applied != 1) {
     static dorva_fuzz::Bytes now;

@@ -64,6 +64,11 @@ extern "C" int __android_log_write(int prio, const char* tag, const char* text) 
 }
 
 extern "C" int __android_log_print(int prio, const char* tag, const char* fmt, ...) {
+  // A line that nobody reads is not formatted (the fuzz targets log quietly).
+  {
+    std::lock_guard<std::mutex> lock(android_host::logMutex);
+    if (!android_host::echo && !android_host::capturing) return 1;
+  }
   char buffer[1024] = "";
   if (fmt) {
     va_list args;
