@@ -55,6 +55,7 @@ Fetched fetchAndPlay(const std::string& url) {
                                                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)"
                                                        "Ljava/lang/String;")
                               : nullptr;
+    if (env->ExceptionCheck()) env->ExceptionClear();  // a shell without the class or the native
     jstring jurl = env->NewStringUTF(url.c_str());
     jstring empty = env->NewStringUTF("");
     auto report = post ? static_cast<jstring>(env->CallStaticObjectMethod(provider, post, jurl, empty, empty, 0))
@@ -113,14 +114,14 @@ std::string seconds(float value) {
   return text;
 }
 
-StepResult framesIntoFirstFight(float seconds_, const char* what) {
+StepResult framesIntoFirstFight(float into, const char* what) {
   float replayTime = 0;
-  if (!framesUntil([](DVBattleLayer* layer) { return layer->roundIndex() >= kFirstFightingRound; }, seconds_,
+  if (!framesUntil([](DVBattleLayer* layer) { return layer->roundIndex() >= kFirstFightingRound; }, into,
                    replayTime)) {
     return failed("the replay never reached its first fighting round");
   }
   return {StepOutcome::Done, "frames of 1/60 s to the replay time " + seconds(replayTime) + ", " +
-                                 seconds(seconds_) + " into the first fighting round: " + what};
+                                 seconds(into) + " into the first fighting round: " + what};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "battle/DVBattleFieldLayer.h"
@@ -402,7 +403,13 @@ TEST_F(BattleLayerTest, NothingOfAReplayOutlivesIt) {
   EXPECT_FALSE(engine::SpriteFrameCache::sharedSpriteFrameCache()->hasSpriteFrame("ShengLi0001.png"));
 #ifdef DORVA_TEST_ASAN
   size_t alive = 0;
-  for (engine::Node* node : held) alive += __asan_address_is_poisoned(node) ? 0 : 1;
+  for (engine::Node* node : held) {
+    if (__asan_address_is_poisoned(node)) continue;
+    ++alive;
+    // still a live object: what it is and who holds it
+    ADD_FAILURE() << typeid(*node).name() << " with " << node->retainCount() << " references, "
+                  << (node->getParent() ? typeid(*node->getParent()).name() : "no parent");
+  }
   EXPECT_EQ(alive, 0u) << "of " << held.size() << " nodes of the replay";
 #endif
   isHighScreen = false;
