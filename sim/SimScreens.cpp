@@ -6,6 +6,7 @@
 
 #include "sim/BattleScreenSteps.h"
 #include "sim/BuildScreenSteps.h"
+#include "sim/CampaignScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
 #include "sim/MainCityScreenSteps.h"
 #include "sim/PanelScreenSteps.h"
@@ -71,6 +72,12 @@ const std::vector<SimScreen>& simScreens() {
        "screen is answered and the city scene runs again",
        {{"officer names", officerNames}},
        {{"play the attack", playAttack}, {"victory", attackVictory}, {"answer the result", answerResult}}},
+      {"campaign",
+       "the world campaign from the shell's entrance: chapter 1, cities 1-3 open with their figures and yellow lines, "
+       "the guide's arrow over city 3, the grey next sign; the map dragged left, city 3 held 0.9 s for its tip and award "
+       "icon",
+       {},
+       {{"campaign entrance", enterCampaign}, {"drag the map", dragCampaignLeft}, {"hold city 3", holdCampaignCity}}},
   };
   return screens;
 }

@@ -130,6 +130,31 @@ TEST(SimScreens, TheWarRoomTranscriptNamesTheRoomRequests) {
   EXPECT_EQ(run.output.find("p0="), std::string::npos);
 }
 
+// The campaign's transcript: the shell's entrance, the enemies request, the
+// campaign view told the reply, its title and chapter, the main guide; the
+// picture as its golden.
+TEST(SimScreens, TheCampaignTranscriptShowsTheEntranceAndTheChapter) {
+  const std::string folder = scratchFolder("dorva-sim-campaign");
+  const SimOutput run = runSim("campaign", "--screen campaign --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  size_t at = 0;
+  for (const char* line : {"[campaign entrance] done: showZhengZhanLayerNative(): chapter 1",
+                           "[drag the map] done: the map dragged by -40 points",
+                           "[hold city 3] done: held 0.9 s on city 3: its tip shows",
+                           "dorva.showCrusade(\"{\\\"status\\\":2,\\\"maxFightedRebelCityId\\\":2,",
+                           "dorva.editCrusadeTitle(\"张角篇\")", "dorva.setChapter(1)", "dorva.showMainGuide()",
+                           "POST /dorva/suppressService/loadEnemies  headers:"}) {
+    const size_t found = run.output.find(line, at);
+    EXPECT_NE(found, std::string::npos) << line;
+    if (found != std::string::npos) at = found;
+  }
+  EXPECT_NE(run.output.find("\"provision\\\":{\\\"provision\\\":30}}\", 0)"), std::string::npos);
+  EXPECT_EQ(run.output.find("p0="), std::string::npos);
+  EXPECT_TRUE(golden::comparePictures(readPicture(folder + "/dorva-sim-campaign.png"),
+                                      readPicture(DORVA_GOLDEN_DIR "/campaign.png"))
+                  .matches());
+}
+
 TEST(SimScreens, ListScreensNamesOnePerLine) {
   const SimOutput run = runSim("list", "--list-screens");
   ASSERT_EQ(run.exitCode, 0) << run.output;
