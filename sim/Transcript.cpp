@@ -34,7 +34,7 @@ std::string argumentValues(const std::string& path, const std::string& body) {
 
 // A quoted text argument longer than this is shown by its length only, as
 // text[N bytes] (a battle report handed back to the shell, say).
-constexpr size_t kLongText = 200;
+constexpr size_t kLongText = 2048;
 
 // The arguments as the shell recorded them, long texts shortened. Inside a
 // quoted text a backslash escapes the next character.
