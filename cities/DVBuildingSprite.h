@@ -61,6 +61,10 @@ class DVBuildingSprite : public engine::Sprite,
   static constexpr int kTrainingPlatform = 803;
   static constexpr int kFirstOutputKind = 801;
   static constexpr int kLastOutputKind = 829;
+  // An output building: a kind of 801 to 829 other than the platform.
+  static constexpr bool isOutputKind(int kind) {
+    return kind >= kFirstOutputKind && kind <= kLastOutputKind && kind != kTrainingPlatform;
+  }
   // Posted when the platform's record changed.
   static constexpr const char* kPlatformChangedNotification = "DIANJIANGTAI_CHANGED_NOTIFY";
   // Dialog type and request tags of the platform.

@@ -7,6 +7,8 @@
 #include "sim/BattleScreenSteps.h"
 #include "sim/BuildScreenSteps.h"
 #include "sim/CampaignScreenSteps.h"
+#include "sim/GuideScreenSteps.h"
+#include "sim/HarvestScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
 #include "sim/MainCityScreenSteps.h"
 #include "sim/PanelScreenSteps.h"
@@ -72,6 +74,16 @@ const std::vector<SimScreen>& simScreens() {
        "screen is answered and the city scene runs again",
        {{"officer names", officerNames}},
        {{"play the attack", playAttack}, {"victory", attackVictory}, {"answer the result", answerResult}}},
+      {"harvest",
+       "the shell's one-key harvest of the own city, the farms dragged into view: the request for every output "
+       "building, the yields rising from them",
+       {},
+       {{"drag to the output buildings", dragToTheOutputBuildings}, {"harvest all", harvestAll}}},
+      {"guide",
+       "the newcomer guide's steps 10 and 11 from the shell: the bobbing arrows on the first building (item id 2, a "
+       "kiln) and on the main city's barracks",
+       {},
+       {{"drag to the first building", dragToTheFirstBuilding}, {"guide steps", showGuideSteps}}},
       {"campaign",
        "the world campaign from the shell's entrance: chapter 1, cities 1-3 open with their figures and yellow lines, "
        "the guide's arrow over city 3, the grey next sign; the map dragged left, city 3 held 0.9 s for its tip and award "

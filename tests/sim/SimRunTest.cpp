@@ -288,6 +288,38 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// Harvest-all from the shell: one request names every output building of the
+// canned city, and the yields rise from those in view.
+TEST(SimScreens, HarvestAsksForEveryOutputBuildingAndShowsTheYields) {
+  const std::string folder = scratchFolder("dorva-sim-harvest");
+  const SimOutput run = runSim("harvest", "--screen harvest --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[drag to the output buildings] done", "[harvest all] done: fastFind: the yields of 4",
+                           "POST /dorva/itemService/generateOutputAndHarvest p2=8001,8002,8004,2,  headers:"}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(run.output.find("p3="), std::string::npos);
+  EXPECT_TRUE(golden::comparePictures(readPicture(folder + "/dorva-sim-harvest.png"),
+                                      readPicture(DORVA_GOLDEN_DIR "/harvest.png"))
+                  .matches());
+}
+
+// The shell's guide steps 10 and 11: the arrows on building 2 and the main city.
+TEST(SimScreens, GuidePutsTheArrowsOnBuildingTwoAndTheMainCity) {
+  const std::string folder = scratchFolder("dorva-sim-guide");
+  const SimOutput run = runSim("guide", "--screen guide --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[drag to the first building] done",
+                           "[guide steps] done: showNewGuide [10, 11]: the arrows on building 2 (804) and on the main city",
+                           "showNewGuide: ...10...", "showNewGuide: ...11...", "newguid==xmlId==10=",
+                           "newguid==xmlId==11="}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  EXPECT_TRUE(golden::comparePictures(readPicture(folder + "/dorva-sim-guide.png"),
+                                      readPicture(DORVA_GOLDEN_DIR "/guide.png"))
+                  .matches());
+}
+
 TEST(SimScreens, AnUnknownScreenIsRefusedWithExitTwo) {
   const std::string folder = scratchFolder("dorva-sim-unknown");
   const SimOutput run = runSim("unknown", "--screen no-such-screen --out '" + folder + "/dorva-sim.png'");
