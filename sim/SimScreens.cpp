@@ -7,12 +7,14 @@
 #include "sim/BattleScreenSteps.h"
 #include "sim/BuildScreenSteps.h"
 #include "sim/CampaignScreenSteps.h"
+#include "sim/GainScreenSteps.h"
 #include "sim/GuideScreenSteps.h"
 #include "sim/HarvestScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
 #include "sim/MainCityScreenSteps.h"
 #include "sim/PanelScreenSteps.h"
 #include "sim/SimScreen.h"
+#include "sim/SubCityScreenSteps.h"
 #include "sim/WorldMapSteps.h"
 
 namespace sim {
@@ -90,6 +92,21 @@ const std::vector<SimScreen>& simScreens() {
        "icon",
        {},
        {{"campaign entrance", enterCampaign}, {"drag the map", dragCampaignLeft}, {"hold city 3", holdCampaignCity}}},
+      {"gain",
+       "the own city's output buildings: one generating (work, product, star), one harvested (\"+120\" rising), the "
+       "training platform held for its tip on the panel",
+       {{"output buildings in the open", outputBuildingsInTheOpen}},
+       {{"show the output buildings", showOutputBuildings},
+        {"tap the building with two generations open", tapGeneratingBuilding},
+        {"tap the building with output waiting", tapHarvestableBuilding},
+        {"hold the training platform", holdTrainingPlatform}}},
+      {"subcity",
+       "the own city's lots (owned with officer, ripe bubble and ingot; ruins; bandits; empty) and auxiliary cities "
+       "(garrisoned, occupied, under truce): the ruins tapped clean, the owned lot held for its tip",
+       {{"lots and auxiliary cities", subCitiesAroundTheMainCity}},
+       {{"show the lots and cities", showSubCities},
+        {"tap the ruins", tapRuins},
+        {"hold the owned lot", holdOwnedLot}}},
   };
   return screens;
 }
