@@ -6,7 +6,11 @@
 //   frame); first without the shell's text renderer (the labels get no
 //   picture), then with the real JVM shell drawing every label;
 // - one drawn frame of each chapter with the shell's labels, waiting for GL
-//   with glFinish (goal 2 ms of CPU).
+//   with glFinish (goal 2 ms of CPU);
+// - the crusade's enemies reply with a figure on each of its 21 cities, and a
+//   touch (down and up) on an open crusade city, which reads no file: the
+//   counter "file_reads" counts the file utilities' reads per touch (goal 0).
+//   The crusade's requests go to a fake game server on loopback.
 // Each reports its time over its goal as the counter "of_budget"; the CPU
 // column gives the frames' CPU time. The benchmarks run in this order: the
 // first one refuses to run once the JVM is up.
@@ -18,10 +22,16 @@
 #include "citymap/DVRootLayer.h"
 #include "host/android/EGLView.h"
 #include "host/engine/Engine.h"
+#include "host/engine/FileAccess.h"
+#include "host/engine/Set.h"
+#include "host/engine/Touch.h"
+#include "host/server/FakeGameServer.h"
 #include "host/shell/JvmHost.h"
 #include "model/ModelGlobals.h"
 #include "platform/bridge/DVRenderThread.h"
+#include "platform/requests/DVRequestCenter.h"
 #include "platform/services/DVPlistFileCache.h"
+#include "worldmaps/DVTaofaMapLayer.h"
 #include "worldmaps/DVZhengZhanLayer.h"
 #include "worldmaps/DVZhengZhanRootLayer.h"
 #include "worldmaps/DVZhengZhanScene.h"
@@ -151,8 +161,103 @@ void BM_CampaignFrame(benchmark::State& state) {
   ofBudget(state, kFrameBudgetUs);
 }
 
+// Counts what the file utilities read.
+class CountingAccess : public engine::FileAccess {
+ public:
+  unsigned char* getFileData(const char* name, const char* mode, unsigned long* size) override {
+    ++reads;
+    return FileAccess::getFileData(name, mode, size);
+  }
+  engine::Dictionary* dictionaryWithContentsOfFile(const std::string& path) override {
+    ++reads;
+    return FileAccess::dictionaryWithContentsOfFile(path);
+  }
+  engine::Array* arrayWithContentsOfFile(const std::string& path) override {
+    ++reads;
+    return FileAccess::arrayWithContentsOfFile(path);
+  }
+  long reads = 0;
+};
+
+// The crusade map once per process (after the campaign's set-up), its
+// requests answered by a fake server on loopback, and a reply at progress 20
+// with an enemy on every city.
+struct Crusade {
+  server_host::FakeGameServer server;
+  DVTaofaMapLayer* map = nullptr;
+  json_object* reply = nullptr;
+
+  Crusade() {
+    campaign();
+    if (!server.start()) return;
+    DVRequestCenter::sharedRequestCenter()->didLogin("1001", "tok-0", server.baseUrl());
+    map = DVTaofaMapLayer::node();
+    if (!map) return;
+    map->retain();
+    std::string enemies;
+    const int xmlIds[] = {101, 104, 107, 12};
+    for (int id = 1; id <= kTaofaCities; ++id) {
+      enemies += (id > 1 ? "," : "") + std::string(R"({"rebelCityId":)") + std::to_string(id) +
+                 R"(,"officer":{"id":)" + std::to_string(9000 + id) + R"(,"xmlId":)" +
+                 std::to_string(xmlIds[id % 4]) + R"(,"level":)" + std::to_string(id) + "}}";
+    }
+    reply = json_tokener_parse((R"({"status":2,"maxFightedRebelCityId":20,"enemies":[)" + enemies +
+                                R"(],"provision":{"provision":30}})")
+                                   .c_str());
+  }
+};
+
+Crusade& crusade() {
+  static Crusade shown;
+  return shown;
+}
+
+void BM_CrusadeReplyWithAFigureOnEveryCity(benchmark::State& state) {
+  Crusade& c = crusade();
+  if (!c.map || !c.reply) {
+    state.SkipWithError("no crusade map");
+    return;
+  }
+  for (auto _ : state) {
+    c.map->onHttpRequestResponse(nullptr, c.reply);
+    state.PauseTiming();
+    engine::AutoreleasePool::sharedPool()->drain();
+    state.ResumeTiming();
+  }
+  int figures = 0;
+  for (int id = 1; id <= kTaofaCities; ++id) figures += c.map->figure(id) != nullptr;
+  state.counters["figures"] = figures;
+}
+
+void BM_CrusadeTouch(benchmark::State& state) {
+  Crusade& c = crusade();
+  if (!c.map || !c.reply) {
+    state.SkipWithError("no crusade map");
+    return;
+  }
+  c.map->onHttpRequestResponse(nullptr, c.reply);
+  engine::Sprite* city = c.map->city(2);
+  const engine::Point at = city->getParent()->convertToWorldSpace(city->getPosition());
+  engine::Set* touches = engine::Set::create();
+  touches->retain();
+  touches->addObject(engine::Touch::create(1, engine::Point(at.x, kHeight - at.y)));
+  CountingAccess counting;
+  engine::FileAccess* saved = engine::FileUtils::getFileAccess();
+  engine::FileUtils::setFileAccess(&counting);
+  for (auto _ : state) {
+    c.map->ccTouchesBegan(touches);
+    c.map->ccTouchesEnded(touches);
+  }
+  engine::FileUtils::setFileAccess(saved);
+  touches->release();
+  if (!c.map->menu()) state.SkipWithError("the touch opened no menu");
+  state.counters["file_reads"] = static_cast<double>(counting.reads) / static_cast<double>(state.iterations());
+}
+
 BENCHMARK(BM_CampaignChapterStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CampaignChapterStepWithShellLabels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CampaignFrame)->DenseRange(1, kLastChapter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrusadeReplyWithAFigureOnEveryCity)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrusadeTouch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "sim/BattleScreenSteps.h"
 #include "sim/BuildScreenSteps.h"
 #include "sim/CampaignScreenSteps.h"
+#include "sim/CrusadeScreenSteps.h"
 #include "sim/GainScreenSteps.h"
 #include "sim/GuideScreenSteps.h"
 #include "sim/HarvestScreenSteps.h"
@@ -92,6 +93,11 @@ const std::vector<SimScreen>& simScreens() {
        "icon",
        {},
        {{"campaign entrance", enterCampaign}, {"drag the map", dragCampaignLeft}, {"hold city 3", holdCampaignCity}}},
+      {"crusade",
+       "the crusade from the shell's entrance: 21 rebel cities, cities 1-3 open, figures on cities 1, 2, 3 and 12, "
+       "provisions 30; a finger held 0.9 s on city 3 for its tip",
+       {},
+       {{"crusade entrance", enterCrusade}, {"hold city 3", holdCrusadeCity}}},
       {"gain",
        "the own city's output buildings: one generating (work, product, star), one harvested (\"+120\" rising), the "
        "training platform held for its tip on the panel",

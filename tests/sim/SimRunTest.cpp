@@ -166,6 +166,22 @@ TEST(SimScreens, TheCampaignTranscriptShowsTheEntranceAndTheChapter) {
   EXPECT_TRUE(matchesItsGolden(folder, "campaign"));
 }
 
+// The crusade's transcript: the shell's entrance, the enemies request, the
+// campaign view told the reply with chapter -1, the held city's tip.
+TEST(SimScreens, TheCrusadeTranscriptShowsTheEntranceAndTheTip) {
+  const std::string folder = scratchFolder("dorva-sim-crusade");
+  const SimOutput run = runSim("crusade", "--screen crusade --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[crusade entrance] done: showBattlefield(0): progress 2, provisions 30, four figures",
+                           "[hold city 3] done: held 0.9 s on city 3 (宛城): its tip shows",
+                           "createTextBitmap(\"攻击宛城 需要粮饷 7\"",
+                           "POST /dorva/suppressService/loadEnemies  headers:"}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  EXPECT_NE(run.output.find("\"provision\\\":{\\\"provision\\\":30}}\", -1)"), std::string::npos);
+  EXPECT_EQ(run.output.find("p0="), std::string::npos);
+}
+
 TEST(SimScreens, ListScreensNamesOnePerLine) {
   const SimOutput run = runSim("list", "--list-screens");
   ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -12,6 +12,7 @@
 #include "tests/requests/RequestCenterFixture.h"
 #include "tests/support/JniCalls.h"
 #include "worldmaps/DVArenaScene.h"
+#include "worldmaps/DVTaofaMapLayer.h"
 #include "worldmaps/DVWarScene.h"
 #include "worldmaps/DVZhengZhanLayer.h"
 #include "worldmaps/DVZhengZhanScene.h"
@@ -29,6 +30,8 @@ TEST_F(RequestCenterTest, WorldMapNativesBeforeTheHomeScreenDoNothing) {
   jni_test::callStatic(env, "com/talmek/dorva/view/ArenaEntranceView", "showLeiTaiLayerNative", "()V", {});
   jni_test::callStatic(env, "com/talmek/dorva/panel/TreasureDialog", "setFightLimitNative", "(II)V",
                        {jni_test::intArg(1), jni_test::intArg(4)});
+  jni_test::callStatic(env, "com/talmek/dorva/view/MyMilitaryPlanView", "showBattlefield", "(I)V",
+                       {jni_test::intArg(0)});
   jni_test::callStatic(env, "com/talmek/dorva/view/MyMilitaryPlanView", "showZhengZhanLayerNative", "()V", {});
   jni_test::callStatic(env, "com/talmek/dorva/panel/TreasureDialog", "loadOfficerNative", "(Ljava/lang/String;)V",
                        {jni_test::objectArg(env->NewStringUTF(R"({"enemy": {"rebelCityId": 1}})"))});
@@ -40,9 +43,10 @@ TEST_F(RequestCenterTest, WorldMapNativesBeforeTheHomeScreenDoNothing) {
   EXPECT_FALSE(isFirstLoadWar);
   EXPECT_EQ(zhengzhan, nullptr);
   EXPECT_FALSE(isZhengZhanInStack);
+  EXPECT_EQ(taoFa, nullptr);
   EXPECT_TRUE(server.requests().empty());
   for (const char* native : {"passLeve", "showLeiTaiLayerNative", "setFightLimitNative", "showZhengZhanLayerNative",
-                             "loadOfficerNative", "CrusadeView.back"}) {
+                             "showBattlefield", "loadOfficerNative", "CrusadeView.back"}) {
     EXPECT_TRUE(android_host::logContains("worldmaps", std::string(native) + " before the home screen")) << native;
   }
   android_host::stopLogCapture();
