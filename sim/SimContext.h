@@ -45,6 +45,9 @@ struct SimContext {
   int frameWidth = 960;
   int frameHeight = 540;
   std::vector<uint8_t> frame = std::vector<uint8_t>(static_cast<size_t>(frameWidth) * frameHeight * 4, 0);
+  // A step took the picture at its moment (frame holds it) and the run went
+  // on: the screenshot writes that picture instead of the last frame.
+  bool pictureKept = false;
 };
 
 }  // namespace sim

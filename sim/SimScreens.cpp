@@ -4,6 +4,7 @@
 // "all" and "sheet" are taken (--screen all, dorva-sim-sheet.png).
 #include <algorithm>
 
+#include "sim/BattleScreenSteps.h"
 #include "sim/BuildScreenSteps.h"
 #include "sim/CampaignScreenSteps.h"
 #include "sim/CrusadeScreenSteps.h"
@@ -61,6 +62,21 @@ const std::vector<SimScreen>& simScreens() {
         {"pan to the grid", panToGrid},
         {"tap free cell", tapFreeCell},
         {"tap new building", tapNewBuilding}}},
+      {"officer",
+       "a one-against-one battle report taken through the data provider and replayed on a large screen: the "
+       "attacking officer mid-skill 1108, its dark disc and effect frames",
+       {{"large screen", largeScreen}},
+       {{"play the duel", playDuel}, {"mid-skill", duelMidSkill}}},
+      {"battle",
+       "the own account's attack replayed: four groups a side with their counts, both officers, floating numbers "
+       "and the display's points, bars, names, levels, friend bonus and stars in the first fighting round",
+       {{"officer names", officerNames}},
+       {{"play the attack", playAttack}, {"mid-round", attackMidRound}}},
+      {"battle-end",
+       "the same attack after its end of battle: the winners walking and the victory banner; then the result "
+       "screen is answered and the city scene runs again",
+       {{"officer names", officerNames}},
+       {{"play the attack", playAttack}, {"victory", attackVictory}, {"answer the result", answerResult}}},
       {"harvest",
        "the shell's one-key harvest of the own city, the farms dragged into view: the request for every output "
        "building, the yields rising from them",

@@ -90,8 +90,10 @@ StepResult frames(SimContext&) {
 }
 
 StepResult screenshot(SimContext& context) {
-  std::vector<uint8_t> drawn = android_host::EGLView::sharedOpenGLView()->readPixels();
-  if (drawn.size() == context.frame.size()) context.frame = std::move(drawn);
+  if (!context.pictureKept) {
+    std::vector<uint8_t> drawn = android_host::EGLView::sharedOpenGLView()->readPixels();
+    if (drawn.size() == context.frame.size()) context.frame = std::move(drawn);
+  }
   std::string error;
   if (!writePng(context.picturePath, context.frameWidth, context.frameHeight, context.frame, error)) {
     return {StepOutcome::Failed, "cannot write " + context.picturePath + ": " + error};

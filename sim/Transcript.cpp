@@ -32,12 +32,42 @@ std::string argumentValues(const std::string& path, const std::string& body) {
   return "";
 }
 
+// A quoted text argument longer than this is shown by its length only, as
+// text[N bytes] (a battle report handed back to the shell, say).
+constexpr size_t kLongText = 2048;
+
+// The arguments as the shell recorded them, long texts shortened. Inside a
+// quoted text a backslash escapes the next character.
+std::string shortenLongTexts(const std::string& args) {
+  std::string shown;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != '"') {
+      shown += args[i];
+      continue;
+    }
+    size_t end = i + 1;
+    size_t bytes = 0;
+    for (; end < args.size() && args[end] != '"'; ++end, ++bytes) {
+      if (args[end] == '\\') ++end;
+    }
+    if (bytes > kLongText) {
+      shown += "text[" + std::to_string(bytes) + " bytes]";
+    } else {
+      shown += args.substr(i, end + 1 - i);
+    }
+    i = end;
+  }
+  return shown;
+}
+
 }  // namespace
 
 void printShellCalls(std::ostream& out) {
   const auto calls = shell_host::recordedCalls();
   out << "shell calls: " << calls.size() << "\n";
-  for (const auto& call : calls) out << "  " << call.className << "." << call.method << "(" << call.args << ")\n";
+  for (const auto& call : calls) {
+    out << "  " << call.className << "." << call.method << "(" << shortenLongTexts(call.args) << ")\n";
+  }
 }
 
 void printServerRequests(const SimContext& context, std::ostream& out) {

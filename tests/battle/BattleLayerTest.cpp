@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "battle/DVBattleFieldLayer.h"
@@ -26,6 +29,17 @@
 #include "platform/services/DVPlistFileCache.h"
 #include "tests/battle/BattleReportText.h"
 #include "tests/support/JniCalls.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define DORVA_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DORVA_TEST_ASAN 1
+#endif
+#endif
+#ifdef DORVA_TEST_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace {
 
@@ -330,3 +344,73 @@ TEST_F(BattleLayerTest, ThePlayBattleNativeFromAShellThread) {
 }
 
 }  // namespace
+
+// The whole replay as the shell drives it: the canned attack on a large
+// screen through the play-battle native on a shell thread, played to its
+// result screen, answered through fightingResultNative. Every node the
+// replay's scene held at any moment is kept with one reference of the
+// test's own until the city runs again; once the test lets go, no global
+// names the replay, its result frames are out of the cache and, under
+// AddressSanitizer, every one of those nodes has been freed (its memory is
+// poisoned: nothing else kept it).
+TEST_F(BattleLayerTest, NothingOfAReplayOutlivesIt) {
+  isHighScreen = true;
+  std::ifstream file(std::string(DORVA_CANNED_BATTLES "/attack.json"));
+  std::stringstream text;
+  text << file.rdbuf();
+  std::thread shell([&] {
+    JNIEnv* env = nullptr;
+    ASSERT_EQ(shell_host::jvm()->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr), JNI_OK);
+    jstring java = dorva_bridge::newJavaString(env, text.str().c_str());
+    jni_test::callStatic(env, "com/talmek/dorva/dorva", "playFightingMovieNative", "(Ljava/lang/String;I)V",
+                         {jni_test::objectArg(java), jni_test::intArg(3)});
+    env->DeleteLocalRef(java);
+    shell_host::jvm()->DetachCurrentThread();
+  });
+  shell.join();
+  director()->step(kFrame);
+  ASSERT_NE(battleLayer, nullptr);
+  const int handle = battleLayer->dialogHandle();
+
+  std::vector<engine::Node*> held;
+  std::set<engine::Node*> seen;
+  const std::function<void(engine::Node*)> hold = [&](engine::Node* node) {
+    if (seen.insert(node).second) {
+      node->retain();
+      held.push_back(node);
+    }
+    for (engine::Node* child : node->getChildren()) hold(child);
+  };
+  engine::Node* replay = battleLayer->getParent();
+  ASSERT_NE(replay, nullptr);
+  for (int frame = 0; results().empty() && frame < 90 * 60; ++frame) {
+    if (frame % 15 == 0) hold(replay);
+    director()->step(kFrame);
+  }
+  ASSERT_EQ(results(), std::vector<int>{handle});
+  hold(replay);
+  EXPECT_GT(held.size(), 100u);
+
+  answer(handle);
+  director()->step(kFrame);
+  director()->step(kFrame);
+  EXPECT_EQ(director()->getRunningScene(), city);
+  for (engine::Node* node : held) node->release();
+  engine::AutoreleasePool::sharedPool()->drain();
+  EXPECT_EQ(battleLayer, nullptr);
+  EXPECT_EQ(battleFieldLayer, nullptr);
+  EXPECT_EQ(battleInfoLayer, nullptr);
+  EXPECT_FALSE(engine::SpriteFrameCache::sharedSpriteFrameCache()->hasSpriteFrame("ShengLi0001.png"));
+#ifdef DORVA_TEST_ASAN
+  size_t alive = 0;
+  for (engine::Node* node : held) {
+    if (__asan_address_is_poisoned(node)) continue;
+    ++alive;
+    // still a live object: what it is and who holds it
+    ADD_FAILURE() << typeid(*node).name() << " with " << node->retainCount() << " references, "
+                  << (node->getParent() ? typeid(*node->getParent()).name() : "no parent");
+  }
+  EXPECT_EQ(alive, 0u) << "of " << held.size() << " nodes of the replay";
+#endif
+  isHighScreen = false;
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -244,6 +245,114 @@ TEST(SimScreens, SubCityCleansTheRuinsAndShowsTheOwnedLotsTip) {
   EXPECT_NE(run.output.find("createTextBitmap(\"1355/2730\""), std::string::npos);
   EXPECT_TRUE(matchesItsGolden(folder, "subcity"));
 }
+
+// The battle screens: the report taken through the data provider and played
+// from a shell thread, the shell calls of the replay and, in each picture,
+// what the player must see there.
+struct BattleScreen {
+  const char* name;
+  std::vector<const char*> lines;
+  // the picture's box (x0, y0, x1, y1) and the colour to count there, at least `least` pixels
+  struct Ink {
+    int box[4];
+    uint8_t rgb[3];
+    int tolerance;
+    int least;
+  };
+  std::vector<Ink> inks;
+  // the shell's result screen answered with the handle it was given
+  bool answered = false;
+};
+
+// The result screen got the report back as long as the server gave it, and
+// its handle is the one the sim answered with.
+void expectAnsweredWithItsHandle(const std::string& output) {
+  const std::string gave = "gave a report of ";
+  const size_t at = output.find(gave);
+  ASSERT_NE(at, std::string::npos);
+  const size_t from = at + gave.size();
+  const std::string bytes = output.substr(from, output.find(' ', from) - from);
+  const std::string ended = "dorva.fightingMovieEnded(text[" + bytes + " bytes], 1, ";
+  const size_t call = output.find(ended);
+  ASSERT_NE(call, std::string::npos) << ended;
+  const size_t number = call + ended.size();
+  const std::string handle = output.substr(number, output.find(')', number) - number);
+  EXPECT_NE(output.find("dorva.fightingResultNative(" + handle + ", 1): the city scene runs again"), std::string::npos)
+      << handle;
+}
+
+void PrintTo(const BattleScreen& screen, std::ostream* out) { *out << screen.name; }
+
+int inkCount(const sim::Picture& picture, const BattleScreen::Ink& ink) {
+  int count = 0;
+  for (int y = ink.box[1]; y < ink.box[3]; ++y) {
+    for (int x = ink.box[0]; x < ink.box[2]; ++x) {
+      const uint8_t* p = &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
+      bool near = true;
+      for (int c = 0; c < 3; ++c) near = near && std::abs(p[c] - ink.rgb[c]) <= ink.tolerance;
+      count += near ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+class BattleScreens : public ::testing::TestWithParam<BattleScreen> {};
+
+TEST_P(BattleScreens, TheReplayTakenThroughTheShellShowsItsMoment) {
+  const BattleScreen& screen = GetParam();
+  const std::string folder = scratchFolder(std::string("dorva-sim-") + screen.name);
+  const SimOutput run = runSim(screen.name, std::string("--screen ") + screen.name + " --out '" + folder +
+                                                "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : screen.lines) EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  // the report text never appears in the transcript
+  EXPECT_EQ(run.output.find("roundResultList"), std::string::npos);
+  if (screen.answered) expectAnsweredWithItsHandle(run.output);
+
+  const sim::Picture picture = readPicture(folder + "/dorva-sim-" + screen.name + ".png");
+  ASSERT_EQ(picture.width, 960);
+  for (const BattleScreen::Ink& ink : screen.inks) {
+    EXPECT_GE(inkCount(picture, ink), ink.least)
+        << "colour " << int(ink.rgb[0]) << "," << int(ink.rgb[1]) << "," << int(ink.rgb[2]) << " in box "
+        << ink.box[0] << "," << ink.box[1] << "," << ink.box[2] << "," << ink.box[3];
+  }
+}
+
+const char* const kPostedDuel = "on a shell thread: AbstractDataProvider.PostRequest(http://127.0.0.1:";
+const char* const kPlayed = "then dorva.playFightingMovieNative(report, 1)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Battle, BattleScreens,
+    ::testing::Values(
+        // the dark disc under the attacker mid-skill 1108, on a large screen
+        BattleScreen{"officer",
+                     {kPostedDuel, "/dorva/battleService/duel) gave a report of 2480 bytes", kPlayed,
+                      "[large screen] done", "[mid-skill] done", "dorva.ishigh_Screen()",
+                      "dorva.showCollectDrawerStatic(0)", "POST /dorva/battleService/duel  headers:"},
+                     {{{380, 360, 580, 460}, {0, 0, 0}, 29, 10000}}},
+        // the groups of both sides: the attacker's Shu special troop (cyan) on the left, the
+        // defender's Wei special troop (orange) on the right, foot soldiers (blue) on both
+        BattleScreen{"battle",
+                     {"/dorva/battleService/attack) gave a report of", kPlayed, "[mid-round] done",
+                      "dorva.showCollectDrawerStatic(0)", "dorva.getOfficerName(5, 0)",
+                      "POST /dorva/battleService/attack  headers:"},
+                     {{{0, 170, 480, 540}, {30, 200, 200}, 12, 40},
+                      {{480, 170, 960, 540}, {240, 150, 30}, 12, 40},
+                      {{0, 170, 480, 540}, {60, 110, 230}, 12, 40},
+                      {{480, 170, 960, 540}, {60, 110, 230}, 12, 40}}},
+        // the victory banner; the result screen answered, the city back
+        BattleScreen{"battle-end",
+                     {kPlayed, "[victory] done", "dorva.showCollectDrawerStatic(0)", "dorva.getOfficerName(5, 0)",
+                      "dorva.showShock(182)", "dorva.fightingMovieEnded(text[", " bytes], 1, ",
+                      "[answer the result] done: fightingMovieEnded after ",
+                      "): the city scene runs again"},
+                     {{{300, 200, 660, 340}, {200, 150, 20}, 12, 20000}},
+                     true}),
+    [](const ::testing::TestParamInfo<BattleScreen>& info) {
+      std::string name = info.param.name;
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 // Harvest-all from the shell: one request names every output building of the
 // canned city, and the yields rise from those in view.
