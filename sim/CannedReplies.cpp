@@ -34,4 +34,18 @@ StepResult changeCannedReply(SimContext& context, const char* service, const cha
   return {StepOutcome::Done, route + ": " + detail};
 }
 
+void leaveOutAnimals(json_object* loginReply) {
+  json_object* events = nullptr;
+  if (!json_object_object_get_ex(loginReply, "userEvents", &events)) return;
+  for (const char* animal : {"hasBeast", "hasFish", "hasBird"}) json_object_object_del(events, animal);
+}
+
+StepResult noAnimalsAtLogin(SimContext& context) {
+  return changeCannedReply(context, "userService", "getUserInfo", [](json_object* reply, std::string& detail) {
+    leaveOutAnimals(reply);
+    detail = "no animal";
+    return true;
+  });
+}
+
 }  // namespace sim

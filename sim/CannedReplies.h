@@ -19,5 +19,11 @@ std::string cannedReply(const char* service, const char* method);
 // server's reply to that route. Without the embedded server: NotAvailable.
 StepResult changeCannedReply(SimContext& context, const char* service, const char* method,
                              const std::function<bool(json_object* reply, std::string& detail)>& change);
+// Takes the animals out of a login reply's "userEvents": their look is drawn
+// from the wall clock at the login, so a screen they walk into would differ
+// from run to run.
+void leaveOutAnimals(json_object* loginReply);
+// A preparation: the login without animals.
+StepResult noAnimalsAtLogin(SimContext& context);
 
 }  // namespace sim

@@ -118,10 +118,7 @@ StepResult outputBuildingsInTheOpen(SimContext& context) {
       json_object_object_add(entry, "posY", json_object_new_int(place.y));
     }
     // No animal walks over the buildings.
-    json_object* events = nullptr;
-    if (json_object_object_get_ex(reply, "userEvents", &events)) {
-      for (const char* animal : {"hasBeast", "hasFish", "hasBird"}) json_object_object_del(events, animal);
-    }
+    leaveOutAnimals(reply);
     detail = "the output buildings and the platform stand on the free rows below the main city, with a 809 and a 810";
     return true;
   });

@@ -7,6 +7,7 @@
 #include "sim/BattleScreenSteps.h"
 #include "sim/BuildScreenSteps.h"
 #include "sim/CampaignScreenSteps.h"
+#include "sim/CannedReplies.h"
 #include "sim/CrusadeScreenSteps.h"
 #include "sim/GainScreenSteps.h"
 #include "sim/GuideScreenSteps.h"
@@ -31,7 +32,7 @@ const std::vector<SimScreen>& simScreens() {
        {{"small asset class", smallAssetClass}},
        {}},
       {"menu", "the own city after a tap on the auxiliary city: its context menu's buttons out in their arc",
-       {},
+       {{"no animals at login", noAnimalsAtLogin}},
        {{"tap the auxiliary city", tapAuxiliaryCity}}},
       {"maincity-tip",
        "the own main city under truce, the inn burning, soldiers scattered, income due: the player collects the "

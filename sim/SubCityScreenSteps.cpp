@@ -127,9 +127,7 @@ StepResult subCitiesAroundTheMainCity(SimContext& context) {
     json_object_object_add(reply, "subCityList", lots);
     // The plain buildings would stand on the lots' cells; no animal walks over them.
     json_object_object_add(reply, "building", json_object_new_array());
-    if (json_object* events = member(reply, "userEvents")) {
-      for (const char* animal : {"hasBeast", "hasFish", "hasBird"}) json_object_object_del(events, animal);
-    }
+    leaveOutAnimals(reply);
     detail = "four lots (owned with its officer, a ripe bubble and the income due; ruins; bandits; empty) and three "
              "auxiliary cities (garrisoned, occupied by Cao Ren, under truce) above the main city";
     return true;
