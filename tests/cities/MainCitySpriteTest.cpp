@@ -1,5 +1,6 @@
 // The main city sprite on the generated assets, headless: composition,
 // refresh, the tip, replies handed in directly, touches and the guide.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <json-c/json.h>
@@ -247,7 +248,8 @@ TEST_F(MainCityTest, TipShowsTimeSalaryAndName) {
   record->set_generateincomelefttime(10800);
   DVTipSprite* tip = DVTipSprite::initWithMainCityTip(record);
   ASSERT_NE(tip, nullptr);
-  EXPECT_EQ(tip->timeLabel()->getString(), "03:00:00");
+  // the wall clock's second may turn between the record's making and the tip
+  EXPECT_THAT(tip->timeLabel()->getString(), testing::AnyOf("03:00:00", "02:59:59"));
   EXPECT_EQ(tip->percentLabel()->getString(), "50%");
   EXPECT_EQ(static_cast<engine::LabelTTF*>(tip->getChildByTag(174))->getString(), "6500 ");
   EXPECT_EQ(static_cast<engine::LabelTTF*>(tip->getChildByTag(DVTipSprite::kNameTag))->getString(),
