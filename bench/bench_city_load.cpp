@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <GLES/gl.h>
 
+#include "bench/BenchCity.h"
 #include "cities/DVBuildingSprite.h"
 #include "citymap/DVDataDictionaries.h"
 #include "citymap/DVGridMath.h"
@@ -34,42 +35,9 @@ namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 540;
-constexpr int kOwnId = 1001;
-constexpr int kOutputBuildings = 60;
-constexpr int kDecorations = 140;
 const engine::Point kStart(-100, -200);
 
 engine::Director* director() { return engine::Director::sharedDirector(); }
-
-// The own account with the 200 buildings, each put on the first free cells
-// that hold its footprint, the output buildings first.
-void makeCity() {
-  userInfo.Clear();
-  userInfo.mutable_user()->set_id(kOwnId);
-  currentUser = kOwnId;
-  setGridSizeFromRank(40);
-  clearGridMap();
-  const int kinds[] = {801, 802, 804, 805, 806, 807};
-  const int decorations[] = {830, 835, 840, 862, 865, 875, 880};
-  int placed = 0;
-  for (int row = 0; row < 2 * gridheight - 1 && placed < kOutputBuildings + kDecorations; ++row) {
-    for (int column = 0; column < gridwidth && placed < kOutputBuildings + kDecorations; ++column) {
-      const bool output = placed < kOutputBuildings;
-      const engine::Size size = output ? engine::Size(2, 2) : engine::Size(1, 1);
-      const engine::Point cell(static_cast<float>(column), static_cast<float>(row));
-      if (!canPutInGrid(size, cell)) continue;
-      putInGrid(size, placed, cell);
-      const engine::Point model = grid2ModelPoint(cell);
-      dorva_model::Building* building = userInfo.add_buildinglist();
-      building->set_id(placed + 1);
-      building->set_xmlid(output ? kinds[placed % 6] : decorations[placed % 7]);
-      building->set_posx(static_cast<int>(model.x));
-      building->set_posy(static_cast<int>(model.y));
-      ++placed;
-    }
-  }
-  clearGridMap();
-}
 
 void setUpOnce() {
   static bool done = false;
@@ -79,7 +47,7 @@ void setUpOnce() {
   android_host::EGLView* view = android_host::EGLView::sharedOpenGLView();
   view->setFrameWidthAndHeight(kWidth, kHeight);
   director()->setOpenGLView(view);
-  makeCity();
+  bench_city::makeCity(1);
 }
 
 // A running scene holding a map at its start position with the city loaded.

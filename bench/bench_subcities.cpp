@@ -5,7 +5,11 @@
 //   cities make at every refresh;
 // - an "S_CHANGED_NOTIFY" refreshing all 50 lots (goal under 5 ms);
 // - one frame with their timers and animations, drawn into the 960x540
-//   pbuffer and waited for with glFinish (goal under 2 ms of CPU).
+//   pbuffer and waited for with glFinish (goal under 2 ms of CPU), with the
+//   cities in the window and with them all outside it.
+// The map is set up as the city map has it: the bandits' sheet
+// and the officer table loaded, every city in the window, the figures of
+// real kinds in their equipment.
 // Each reports its time over its goal as the counter "of_budget".
 #include <benchmark/benchmark.h>
 #include <GLES/gl.h>
@@ -15,10 +19,12 @@
 #include "cities/DVAuxiliaryCitySprite.h"
 #include "cities/DVCityReplies.h"
 #include "cities/DVSubCitySprite.h"
+#include "citymap/DVDataDictionaries.h"
 #include "host/android/EGLView.h"
 #include "host/engine/Engine.h"
 #include "model/ModelGlobals.h"
 #include "platform/services/DVNotificationCenter.h"
+#include "platform/services/DVPlistFileCache.h"
 
 namespace {
 
@@ -38,10 +44,27 @@ void setUpOnce() {
   android_host::EGLView* view = android_host::EGLView::sharedOpenGLView();
   view->setFrameWidthAndHeight(kWidth, kHeight);
   engine::Director::sharedDirector()->setOpenGLView(view);
-  engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("building.plist");
+  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+  for (const char* sheet : {"building.plist", "animation/LiuKou.plist"}) {
+    frames->addSpriteFramesWithFile(sheet);
+  }
+  setOfficerDictionary(DVPlistFileCache::sharedPlistFileCache()->dictionaryFromPlistFile("officerdata.plist"));
   userInfo.mutable_user()->set_id(kOwnId);
   userInfo.mutable_user()->mutable_userproperty()->set_rank(7);
   currentUser = kOwnId;
+}
+
+// An officer of one of the table's kinds in its equipment (weapon, armour,
+// horse, helmet at mixed levels).
+void dress(dorva_model::Officer* officer, int id, int i) {
+  const int kinds[] = {1, 101, 104, 107, 12};
+  officer->set_id(id);
+  officer->set_xmlid(kinds[i % 5]);
+  for (const int xmlId : {2000 + i % 2, 2100 + i % 3, 2200 + i % 3, 2300 + i % 2}) {
+    dorva_model::Equip* equip = officer->add_equiplist();
+    equip->set_xmlid(xmlId);
+    equip->set_level(1 + i % 6);
+  }
 }
 
 // The own account's records in mixed states.
@@ -58,6 +81,7 @@ void fillRecords() {
     const int lords[] = {-1, -200, 2002, -1, 2002};
     city->set_lordid(lords[i % 5]);
     city->set_officerid(i % 5 == 3 || i % 5 == 2 ? 7000 + i : -1);
+    if (city->officerid() > 0) dress(city->mutable_officer(), city->officerid(), i);
     city->set_propid(i % 7 == 0 ? 2 : -1);
     city->set_generateincomelefttime(i % 2 ? 0 : 3000);
     city->set_timestamp(now);
@@ -71,6 +95,7 @@ void fillRecords() {
     const int owners[] = {-1, -2, -3, kOwnId, 2002};
     lot->set_ownerid(owners[i % 5]);
     lot->set_officerid(lot->ownerid() > 0 ? 7100 + i : -1);
+    if (lot->officerid() > 0) dress(lot->mutable_officer(), lot->officerid(), i);
     lot->set_nextcollectlefttime(i % 2 ? 0 : 3000);
     lot->set_timestamp(now);
     if (lot->ownerid() > 0) {
@@ -85,11 +110,17 @@ struct Cities {
   std::vector<DVAuxiliaryCitySprite*> cities;
   std::vector<DVSubCitySprite*> lots;
 
-  Cities() {
+  explicit Cities(bool inWindow = true) {
     fillRecords();
     engine::Scene* scene = engine::Scene::node();
     map = engine::Layer::node();
     map->setAnchorPoint(engine::Point(0, 0));
+    // The records' places span about 1560 x 780 pixels from (-393, 796),
+    // all above the window: scaled and moved, every city stands in it.
+    if (inWindow) {
+      map->setScale(0.6f);
+      map->setPosition(engine::Point(250, -470));
+    }
     scene->addChild(map);
     for (dorva_model::AuxiliaryCity& record : *userInfo.mutable_auxiliarycitylist()) {
       auto* city = new DVAuxiliaryCitySprite();
@@ -162,9 +193,11 @@ void BM_SubCityNotification(benchmark::State& state) {
   budget(state, kNotificationBudgetUs);
 }
 
+// Argument 1: every city in the window; 0: the map where the records put
+// it, every city outside the window (a map scrolled away from them).
 void BM_Frame(benchmark::State& state) {
   setUpOnce();
-  Cities all;
+  Cities all(state.range(0) != 0);
   glFinish();
   for (auto _ : state) {
     engine::Director::sharedDirector()->step(1.0f / 60);
@@ -176,6 +209,6 @@ void BM_Frame(benchmark::State& state) {
 BENCHMARK(BM_RefreshAllFromRecords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AuxiliaryListReads)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubCityNotification)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->ArgName("inWindow")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,7 +24,6 @@
 #include "host/engine/String.h"
 #include "host/engine/Touch.h"
 #include "model/ModelGlobals.h"
-#include "officers/DVOfficerSprite.h"
 #include "platform/requests/DVRequestCenter.h"
 #include "platform/services/DVNotificationCenter.h"
 
@@ -82,9 +81,8 @@ void DVAuxiliaryCitySprite::refreshWithAuxiliaryCity(dorva_model::AuxiliaryCity*
     __android_log_print(ANDROID_LOG_ERROR, kTag, "refresh without a record");
     return;
   }
-  // The holders of the last record go; no touch may reach them.
-  if (engine::Node* figure = getChildByTag(kOfficerTag)) figure->removeFromParentAndCleanup(true);
-  if (engine::Node* avatar = getChildByTag(kAvatarTag)) avatar->removeFromParentAndCleanup(true);
+  // The holders of the last record go; no touch may reach them. The figure
+  // and the avatar stay while the new record shows the same (showHolders).
   removePart(&m_flag);
   removePart(&m_bandits);
   m_touchedPart = nullptr;
@@ -167,31 +165,53 @@ void DVAuxiliaryCitySprite::showHolders() {
       if (engine::Animation* raid = frameAnimation("LiuKou%04d.png", "LiuKou%04d.png", 73)) {
         m_bandits->runAction(engine::Animate::create(6.08f, raid, true));
       }
+      removeOfficerFigure();
     } else {
       addOfficerFigure();
     }
-    // The lord's avatar above the flag.
-    const std::string address = lord == kBanditLord ? "robber.png" : m_record->lord().image();
-    const engine::Point at = m_flag->getPosition();
-    DVRemoteImageSprite* avatar =
-        isSmall() ? DVRemoteImageSprite::spriteWithImageUrl(address.c_str(), engine::Size(21, 21))
-                  : DVRemoteImageSprite::spriteWithImageUrl(address.c_str(), engine::Size(32, 32));
-    if (avatar) {
-      avatar->setPosition(isSmall() ? at + engine::Point(0, 15) : at + engine::Point(-3, 25));
-      addChild(avatar, kTopZ, kAvatarTag);
+    showAvatar(lord == kBanditLord ? "robber.png" : m_record->lord().image());
+  } else {
+    removeAvatar();
+    if (m_garrisoned) {
+      addOfficerFigure();
+    } else {
+      removeOfficerFigure();
     }
-  } else if (m_garrisoned) {
-    addOfficerFigure();
   }
 }
 
 void DVAuxiliaryCitySprite::addOfficerFigure() {
   if (!m_record->has_officer()) m_record->mutable_officer();
-  DVOfficerSprite* figure = DVOfficerSprite::create(m_record->officer(), false);
-  if (!figure) return;
-  figure->setScale(isSmall() ? 0.5f : 0.8f);
-  figure->setPosition(isSmall() ? engine::Point(110.6f, 33.92f) : engine::Point(176.96f, 33.92f));
-  addChild(figure, 4, kOfficerTag);
+  showOfficerFigure(m_record->officer(), isSmall() ? 0.5f : 0.8f,
+                    isSmall() ? engine::Point(110.6f, 33.92f) : engine::Point(176.96f, 33.92f));
+}
+
+void DVAuxiliaryCitySprite::showAvatar(const std::string& address) {
+  const engine::Size size = isSmall() ? engine::Size(21, 21) : engine::Size(32, 32);
+  auto* avatar = dynamic_cast<DVRemoteImageSprite*>(getChildByTag(kAvatarTag));
+  if (avatar && address == m_avatarAddress && size == m_avatarSize) {
+    // The picture asked for already: it moves above the new flag, as a new one would stand.
+    avatar->retain();
+    removeChild(avatar, false);
+    addChild(avatar, kTopZ, kAvatarTag);
+    avatar->release();
+  } else {
+    removeAvatar();
+    avatar = DVRemoteImageSprite::spriteWithImageUrl(address.c_str(), size);
+    if (!avatar) return;
+    m_avatarAddress = address;
+    m_avatarSize = size;
+    addChild(avatar, kTopZ, kAvatarTag);
+  }
+  // The lord's avatar above the flag.
+  const engine::Point at = m_flag->getPosition();
+  avatar->setPosition(isSmall() ? at + engine::Point(0, 15) : at + engine::Point(-3, 25));
+}
+
+void DVAuxiliaryCitySprite::removeAvatar() {
+  if (engine::Node* avatar = getChildByTag(kAvatarTag)) avatar->removeFromParentAndCleanup(true);
+  m_avatarAddress.clear();
+  m_avatarSize = engine::Size();
 }
 
 void DVAuxiliaryCitySprite::scheduleIncome() {

@@ -29,7 +29,6 @@ class MenuItem;
 }
 
 class DVMianZhanTimeTip;
-class DVOfficerSprite;
 
 class DVAuxiliaryCitySprite : public DVBuildingSprite {
  public:
@@ -135,6 +134,11 @@ class DVAuxiliaryCitySprite : public DVBuildingSprite {
   void readLevelData();
   void showHolders();
   void addOfficerFigure();
+  // The lord's avatar (child 130) from the address: the one shown stays
+  // when it was asked for at the same address and size, so a refresh does
+  // not fetch and decode the picture again.
+  void showAvatar(const std::string& address);
+  void removeAvatar();
   void scheduleIncome();
   // Whether the city's officer is busy (its own clock, or the record's).
   bool isOfficerBusy(bool officerClock) const;
@@ -154,6 +158,8 @@ class DVAuxiliaryCitySprite : public DVBuildingSprite {
   engine::Sprite* m_bandits = nullptr;     // a child
   engine::Sprite* m_trucePlate = nullptr;  // a child (558)
   engine::Node* m_touchedPart = nullptr;   // the ingot or the avatar, a child
+  std::string m_avatarAddress;             // of the avatar shown, with its size
+  engine::Size m_avatarSize;
   bool m_occupied = false;
   bool m_garrisoned = false;
   bool m_observing = false;

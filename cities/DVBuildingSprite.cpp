@@ -25,6 +25,7 @@
 #include "host/engine/String.h"
 #include "host/engine/Touch.h"
 #include "model/dorvamodel.pb.h"
+#include "officers/DVOfficerSprite.h"
 #include "platform/services/DVNotificationCenter.h"
 
 namespace {
@@ -129,6 +130,22 @@ void DVBuildingSprite::refreshModel(const dorva_model::Building* model) {
   if (m_model->xmlid() != kTrainingPlatform) return;
   if (engine::Node* figure = getChildByTag(kOfficerTag)) removeChild(figure, true);
   if (m_model->officerid() >= 1) addOfficerFigure();
+}
+
+void DVBuildingSprite::showOfficerFigure(const dorva_model::Officer& officer, float scale, const engine::Point& at) {
+  auto* figure = dynamic_cast<DVOfficerSprite*>(getChildByTag(kOfficerTag));
+  if (!figure || !figure->isBuiltFrom(officer, false)) {
+    removeOfficerFigure();
+    figure = DVOfficerSprite::create(officer, false);
+    if (!figure) return;
+    addChild(figure, 4, kOfficerTag);
+  }
+  figure->setScale(scale);
+  figure->setPosition(at);
+}
+
+void DVBuildingSprite::removeOfficerFigure() {
+  if (engine::Node* figure = getChildByTag(kOfficerTag)) figure->removeFromParentAndCleanup(true);
 }
 
 void DVBuildingSprite::setIsTouchEnabled(bool enabled) {

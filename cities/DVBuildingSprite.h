@@ -33,6 +33,7 @@
 namespace dorva_model {
 class Building;
 class Building_Output;
+class Officer;
 }  // namespace dorva_model
 
 namespace engine {
@@ -61,6 +62,10 @@ class DVBuildingSprite : public engine::Sprite,
   static constexpr int kTrainingPlatform = 803;
   static constexpr int kFirstOutputKind = 801;
   static constexpr int kLastOutputKind = 829;
+  // An output building: a kind of 801 to 829 other than the platform.
+  static constexpr bool isOutputKind(int kind) {
+    return kind >= kFirstOutputKind && kind <= kLastOutputKind && kind != kTrainingPlatform;
+  }
   // Posted when the platform's record changed.
   static constexpr const char* kPlatformChangedNotification = "DIANJIANGTAI_CHANGED_NOTIFY";
   // Dialog type and request tags of the platform.
@@ -169,6 +174,13 @@ class DVBuildingSprite : public engine::Sprite,
   void setOffset(const engine::Point& offset) { m_offset = offset; }
   // A floating notice on the layer that holds the map (nothing without one).
   void showPrompt(const char* text);
+  // The city's officer figure (child 9, z 4) of the record, at that scale
+  // and place. A figure shown already that was built from the same looks
+  // stays (a refresh from an unchanged record builds nothing); otherwise it
+  // goes and a new one is built.
+  void showOfficerFigure(const dorva_model::Officer& officer, float scale, const engine::Point& at);
+  // Removes the officer figure (child 9), with clean-up.
+  void removeOfficerFigure();
 
   int m_itemId = 0;
   int m_itemXmlId = 0;

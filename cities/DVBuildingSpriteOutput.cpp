@@ -48,11 +48,6 @@ constexpr int kStrengthenTraining = 2;
 constexpr int kStudyTraining = 1;
 constexpr int kDailyTraining = 0;
 
-bool isOutputKind(int kind) {
-  return kind >= DVBuildingSprite::kFirstOutputKind && kind <= DVBuildingSprite::kLastOutputKind &&
-         kind != DVBuildingSprite::kTrainingPlatform;
-}
-
 }  // namespace
 
 // --- Set-up ---

@@ -293,6 +293,11 @@ void DVMainCitySprite::onHttpRequestResponse(TKHttpRequest* request, json_object
   if (!request || !reply || intOf(reply, "status") != 2) return;
   const int tag = request->getTag();
   if (tag == kEnemiesTag) {
+    // One campaign at a time: a second entrance's reply changes nothing.
+    if (isZhengZhanInStack) {
+      __android_log_print(ANDROID_LOG_INFO, "maincity", "the campaign is open already");
+      return;
+    }
     dorva_model::parseWorldCampaign(&worldCampaign, reply);
     engine::Director::sharedDirector()->pushScene(DVZhengZhanScene::scene(reply));
     return;

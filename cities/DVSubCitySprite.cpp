@@ -23,7 +23,6 @@
 #include "host/engine/String.h"
 #include "host/engine/Touch.h"
 #include "model/ModelGlobals.h"
-#include "officers/DVOfficerSprite.h"
 #include "platform/services/DVNotificationCenter.h"
 #include "platform/services/DVPlistFileCache.h"
 
@@ -107,8 +106,13 @@ void DVSubCitySprite::refreshWithSubCity(dorva_model::SubCity* record) {
 
   drawLot();
   m_needTouch = true;
-  if (engine::Node* figure = getChildByTag(kOfficerTag)) figure->removeFromParentAndCleanup(true);
-  if (record->officerid() > 0 && record->ownerid() > 0) addOfficerFigure();
+  // The figure stays while the record shows the same officer.
+  if (record->officerid() > 0 && record->ownerid() > 0) {
+    showOfficerFigure(record->officer(), isSmall() ? 0.5f : 0.8f,
+                      engine::Point(80.6f * 1.6f * mulResolution, 33.92f * mulResolution));
+  } else {
+    removeOfficerFigure();
+  }
   setModelPosition(engine::Point(static_cast<float>(record->posx()), static_cast<float>(record->posy())));
   if (isOwnCity() && record->ownerid() > 0 && record->officerid() > 0) scheduleIncome();
   m_touchEnabled = true;
@@ -180,14 +184,6 @@ void DVSubCitySprite::showBandits() {
   if (frames->count() == 0) return;
   engine::Animation* loop = engine::Animation::animationWithFrames(frames);
   m_bandits->runAction(engine::RepeatForever::create(engine::Animate::create(kBanditLoop, loop, false)));
-}
-
-void DVSubCitySprite::addOfficerFigure() {
-  DVOfficerSprite* figure = DVOfficerSprite::create(m_record->officer(), false);
-  if (!figure) return;
-  figure->setScale(isSmall() ? 0.5f : 0.8f);
-  figure->setPosition(engine::Point(80.6f * 1.6f * mulResolution, 33.92f * mulResolution));
-  addChild(figure, 4, kOfficerTag);
 }
 
 void DVSubCitySprite::scheduleIncome() {

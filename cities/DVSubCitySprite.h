@@ -126,7 +126,6 @@ class DVSubCitySprite : public DVBuildingSprite {
   void showEmptyLot();
   void showOwnedLot();
   void showBandits();
-  void addOfficerFigure();
   void scheduleIncome();
   void showBubble();
   void removeBubble();

@@ -226,8 +226,6 @@ class DVMapLayer : public engine::Layer, public DVAlertDialogDelegate, public TK
   // The first city or building sprite in drawing order (ascending z, equal z
   // in the order added) with that item id and kind; null when none.
   DVBuildingSprite* firstSpriteInDrawingOrder(int itemId, int kind) const;
-  // Kinds 801 to 829, without the training platform (803).
-  static bool isOutputKind(int kind);
   // The id list of the last fastFind.
   const std::string& harvestList() const { return harvestList_; }
 

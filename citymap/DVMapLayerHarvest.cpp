@@ -17,15 +17,7 @@ namespace {
 
 const char* const kTag = "maplayer";
 
-constexpr int kFirstOutputKind = 801;
-constexpr int kLastOutputKind = 829;
-constexpr int kTrainingPlatformKind = 803;
-
 }  // namespace
-
-bool DVMapLayer::isOutputKind(int kind) {
-  return kind >= kFirstOutputKind && kind <= kLastOutputKind && kind != kTrainingPlatformKind;
-}
 
 DVBuildingSprite* DVMapLayer::firstSpriteWhere(const std::function<bool(const DVBuildingSprite&)>& match) const {
   // The layer's children are kept in drawing order.
@@ -51,7 +43,7 @@ void DVMapLayer::fastFind() {
     // Buildings placed since the list came from the server are not known to it yet.
     if (ownCity && record.id() <= 0) continue;
     DVBuildingSprite* sprite = firstSpriteInDrawingOrder(record.id(), record.xmlid());
-    if (!sprite || !isOutputKind(sprite->getItemXmlId())) continue;
+    if (!sprite || !DVBuildingSprite::isOutputKind(sprite->getItemXmlId())) continue;
     const std::string entry = std::to_string(sprite->getItemId()) + ",";
     if (list.size() + entry.size() > kHarvestListRoom) {
       ++leftOut;
@@ -87,7 +79,7 @@ void DVMapLayer::onHarvestReply(json_object* reply) {
     json::readText(json::member(output, "soldierType"), &soldierType);
     __android_log_print(ANDROID_LOG_DEBUG, kTag, "=itemXmlId=%d==%d=%d=%s==", kind, amount, goods,
                         soldierType.c_str());
-    if (!isOutputKind(kind)) continue;
+    if (!DVBuildingSprite::isOutputKind(kind)) continue;
     DVBuildingSprite* sprite = firstSpriteInDrawingOrder(itemId, kind);
     if (sprite) sprite->fastFindAndGain(goods, amount, soldierType);
   }

@@ -125,6 +125,10 @@ DVOfficerSprite::~DVOfficerSprite() {
 bool DVOfficerSprite::initWithOfficerModel(const dorva_model::Officer& officer, bool battle) {
   if (!engine::Sprite::init()) return false;
   m_battle = battle;
+  m_kind = officer.xmlid();
+  m_kindTable = m_officerDic;
+  m_equipment.clear();
+  for (const dorva_model::Equip& equip : officer.equiplist()) m_equipment.emplace_back(equip.xmlid(), equip.level());
   DVPlistFileCache* cache = DVPlistFileCache::sharedPlistFileCache();
 
   // the equipment worn: the last of each slot in the list
@@ -207,6 +211,16 @@ bool DVOfficerSprite::initWithOfficerModel(const dorva_model::Officer& officer, 
     layoutWithDictoinary(m_restPose);
   } else {
     __android_log_print(ANDROID_LOG_WARN, kTag, "no poses in officeranim/stand.plist: no rest pose");
+  }
+  return true;
+}
+
+bool DVOfficerSprite::isBuiltFrom(const dorva_model::Officer& officer, bool battle) const {
+  if (battle != m_battle || officer.xmlid() != m_kind || m_officerDic != m_kindTable) return false;
+  if (static_cast<size_t>(officer.equiplist_size()) != m_equipment.size()) return false;
+  for (int i = 0; i < officer.equiplist_size(); ++i) {
+    const dorva_model::Equip& equip = officer.equiplist(i);
+    if (m_equipment[i] != std::pair<int, int>(equip.xmlid(), equip.level())) return false;
   }
   return true;
 }

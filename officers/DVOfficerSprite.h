@@ -12,13 +12,17 @@
 // worn, a part whose list or entry is missing is left out (one log line
 // naming it), a part whose picture is missing is an empty sprite. The figure
 // owns its children and its two retained poses; it keeps no reference to
-// the record.
+// the record, only its looks: the kind and the equipment (xml id and level,
+// in list order) it was built from, the officer table it read the kind in,
+// and whether it was built for battle.
 //
 // Rendering thread only.
 #pragma once
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/engine/Sprite.h"
 #include "officers/DVOfficerPose.h"
@@ -48,6 +52,10 @@ class DVOfficerSprite : public engine::Sprite {
   // Builds the figure; the battle flag adds the effect layers. False only
   // when the sprite's own initialisation fails. Shows the rest pose.
   bool initWithOfficerModel(const dorva_model::Officer& officer, bool battle);
+  // Whether a figure built now from the record with the flag would be this
+  // one: the same kind in the same officer table, the same equipment list,
+  // for the same use.
+  bool isBuiltFrom(const dorva_model::Officer& officer, bool battle) const;
 
   // A rider part from "equips/80/<name>_80<level suffix>.png", anchored by
   // the anchor text (authoring pixels at full size, y down) and added.
@@ -173,6 +181,11 @@ class DVOfficerSprite : public engine::Sprite {
   void reactionEnded(const ReactionRow& row);
   void removeLabel(engine::Node* label);
 
+  // The looks it was built from: the kind, the officer table (not owned,
+  // compared only), and each equipment's xml id and level.
+  int m_kind = 0;
+  const engine::Dictionary* m_kindTable = nullptr;
+  std::vector<std::pair<int, int>> m_equipment;
   std::array<DVCCSpriteExtend*, kOfficerPartCount> m_parts{};  // children of the figure
   DVEffectSprite* m_lowerEffectLayer = nullptr;                 // battle only; a child
   engine::Sprite* m_upperEffectLayer = nullptr;                 // battle only; a child

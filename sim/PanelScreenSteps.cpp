@@ -2,8 +2,6 @@
 
 #include <jni.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "citymap/DVPanelLayer.h"
@@ -11,13 +9,13 @@
 #include "host/engine/Director.h"
 #include "host/engine/Sprite.h"
 #include "host/server/FakeGameServer.h"
+#include "sim/CannedReplies.h"
 #include "sim/SimContext.h"
 #include "sim/SimDriver.h"
 
 namespace sim {
 
 namespace {
-
 
 bool touchNative(JNIEnv* env, const char* method, const engine::Point& view) {
   return touchInView(env, method, view.x, view.y);
@@ -61,11 +59,8 @@ StepResult foldToolBar(SimContext& context) { return tapButton(context, &DVPanel
 
 StepResult giftReadyAtLogin(SimContext& context) {
   if (!context.server) return {StepOutcome::NotAvailable, "another server answers the login"};
-  std::ifstream file(server_host::cannedDataDir() + "/userService/getUserInfo.json");
-  std::stringstream text;
-  text << file.rdbuf();
   // The number after "nextPickGiftLeftTime": becomes 0.
-  std::string ready = text.str();
+  std::string ready = cannedReply("userService", "getUserInfo");
   const std::string key = "\"nextPickGiftLeftTime\":";
   const size_t at = ready.find(key);
   if (at == std::string::npos) return {StepOutcome::Failed, "the canned account has no newcomer gift state"};

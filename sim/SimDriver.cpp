@@ -24,6 +24,20 @@ bool touchInView(JNIEnv* env, const char* method, float viewX, float viewY) {
   return ok;
 }
 
+bool dragInView(JNIEnv* env, float fromX, float fromY, float byX, float byY) {
+  constexpr int kSteps = 12;
+  bool ok = touchInView(env, "nativeTouchesBegin", fromX, fromY);
+  renderFrame(kFrameTime);
+  for (int i = 1; i <= kSteps; ++i) {
+    const float f = static_cast<float>(i) / kSteps;
+    ok = touchInView(env, "nativeTouchesMove", fromX + byX * f, fromY + byY * f) && ok;
+    renderFrame(kFrameTime);
+  }
+  ok = touchInView(env, "nativeTouchesEnd", fromX + byX, fromY + byY) && ok;
+  renderFrame(kFrameTime);
+  return ok;
+}
+
 bool callShellStatic(JNIEnv* env, const char* className, const char* method, const char* signature,
                      const std::vector<jvalue>& args) {
   jclass cls = env->FindClass(className);

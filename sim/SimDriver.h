@@ -27,6 +27,9 @@ jvalue intValue(jint number);
 // native `method` ("nativeTouchesBegin", "nativeTouchesMove", ...); false
 // when the native is missing.
 bool touchInView(JNIEnv* env, const char* method, float viewX, float viewY);
+// One finger put down at a view point, moved by (byX, byY) view points in
+// even steps of a frame each, and lifted there: the player's drag of the map.
+bool dragInView(JNIEnv* env, float fromX, float fromY, float byX, float byY);
 
 // One frame as the renderer's nativeRender runs it (the queued renderer
 // events, then the director's frame), of dt seconds.

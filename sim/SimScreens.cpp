@@ -5,10 +5,16 @@
 #include <algorithm>
 
 #include "sim/BuildScreenSteps.h"
+#include "sim/CampaignScreenSteps.h"
+#include "sim/CrusadeScreenSteps.h"
+#include "sim/GainScreenSteps.h"
+#include "sim/GuideScreenSteps.h"
+#include "sim/HarvestScreenSteps.h"
 #include "sim/HomeScreenSteps.h"
 #include "sim/MainCityScreenSteps.h"
 #include "sim/PanelScreenSteps.h"
 #include "sim/SimScreen.h"
+#include "sim/SubCityScreenSteps.h"
 #include "sim/WorldMapSteps.h"
 
 namespace sim {
@@ -55,6 +61,42 @@ const std::vector<SimScreen>& simScreens() {
         {"pan to the grid", panToGrid},
         {"tap free cell", tapFreeCell},
         {"tap new building", tapNewBuilding}}},
+      {"harvest",
+       "the shell's one-key harvest of the own city, the farms dragged into view: the request for every output "
+       "building, the yields rising from them",
+       {},
+       {{"drag to the output buildings", dragToTheOutputBuildings}, {"harvest all", harvestAll}}},
+      {"guide",
+       "the newcomer guide's steps 10 and 11 from the shell: the bobbing arrows on the first building (item id 2, a "
+       "kiln) and on the main city's barracks",
+       {},
+       {{"drag to the first building", dragToTheFirstBuilding}, {"guide steps", showGuideSteps}}},
+      {"campaign",
+       "the world campaign from the shell's entrance: chapter 1, cities 1-3 open with their figures and yellow lines, "
+       "the guide's arrow over city 3, the grey next sign; the map dragged left, city 3 held 0.9 s for its tip and award "
+       "icon",
+       {},
+       {{"campaign entrance", enterCampaign}, {"drag the map", dragCampaignLeft}, {"hold city 3", holdCampaignCity}}},
+      {"crusade",
+       "the crusade from the shell's entrance: 21 rebel cities, cities 1-3 open, figures on cities 1, 2, 3 and 12, "
+       "provisions 30; a finger held 0.9 s on city 3 for its tip",
+       {},
+       {{"crusade entrance", enterCrusade}, {"hold city 3", holdCrusadeCity}}},
+      {"gain",
+       "the own city's output buildings: one generating (work, product, star), one harvested (\"+120\" rising), the "
+       "training platform held for its tip on the panel",
+       {{"output buildings in the open", outputBuildingsInTheOpen}},
+       {{"show the output buildings", showOutputBuildings},
+        {"tap the building with two generations open", tapGeneratingBuilding},
+        {"tap the building with output waiting", tapHarvestableBuilding},
+        {"hold the training platform", holdTrainingPlatform}}},
+      {"subcity",
+       "the own city's lots (owned with officer, ripe bubble and ingot; ruins; bandits; empty) and auxiliary cities "
+       "(garrisoned, occupied, under truce): the ruins tapped clean, the owned lot held for its tip",
+       {{"lots and auxiliary cities", subCitiesAroundTheMainCity}},
+       {{"show the lots and cities", showSubCities},
+        {"tap the ruins", tapRuins},
+        {"hold the owned lot", holdOwnedLot}}},
   };
   return screens;
 }

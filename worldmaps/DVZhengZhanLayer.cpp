@@ -16,6 +16,7 @@
 #include "model/parsers/TheatreParsers.h"
 #include "officers/DVOfficerSprite.h"
 #include "worldmaps/CityInfo.h"
+#include "worldmaps/DVRebelMap.h"
 #include "worldmaps/DVZhengZhanDrawLine.h"
 #include "worldmaps/DVZhengZhanTables.h"
 
@@ -24,13 +25,9 @@ DVZhengZhanLayer* zhengzhan = nullptr;
 namespace {
 
 constexpr const char* kTag = "DVZhengZhanLayer";
-constexpr const char* kTownSheet = "taofa/taofachengchi.plist";
-constexpr const char* kOpenPlate = "CityName.png";
-constexpr const char* kLockedPlate = "CityNameHui.png";
 constexpr int kTownZ = 10;
 constexpr int kPlateZ = 20;
 constexpr int kLabelZ = 21;
-constexpr int kFigureZ = 2147483647;
 constexpr float kTownScale = 0.8f;
 constexpr float kTallWindowShare = 0.95f;
 
@@ -44,7 +41,7 @@ bool DVZhengZhanLayer::init() {
   if (!Layer::init()) return false;
   m_cities = engine::Array::create();
   m_cities->retain();
-  engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kTownSheet);
+  engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kRebelTownSheet);
   setIsTouchEnabled(true);
   return true;
 }
@@ -164,16 +161,13 @@ void DVZhengZhanLayer::addCity(const engine::Dictionary* entry, int tableIndex) 
   city->town->setPosition(at);
   addChild(city->town, kTownZ, kZhengZhanTownTagBase + tableIndex);
 
-  city->plate = engine::Sprite::spriteWithSpriteFrameName(locked ? kLockedPlate : kOpenPlate);
+  city->plate = engine::Sprite::spriteWithSpriteFrameName(locked ? kRebelLockedPlate : kRebelOpenPlate);
   city->plate->setScale(smallScreen() ? 1.29f : 1.25f);
   city->plate->setPosition(engine::Point(at.x, at.y + 40 * M));
   addChild(city->plate, kPlateZ);
 
-  const std::string text = city->name + " " + std::to_string(entryNumber(entry, "cityLevel")) + "级";
-  city->label = engine::LabelTTF::textLabelWithRenderFlags(text, engine::Size(150, 30), engine::TextAlignment::Center,
-                                                           "ArialRoundedMTBold", 17, false, 0);
+  city->label = DVRebelMap::cityLabel(city->name, entryNumber(entry, "cityLevel"), 150);
   city->label->setScale(smallScreen() ? 0.7f : 0.8f);
-  city->label->setColor(engine::Color3B{0, 0, 0});
   city->label->setPosition(engine::Point(at.x - 6 * M, at.y + 40 * M));
   addChild(city->label, kLabelZ);
 
@@ -224,21 +218,10 @@ void DVZhengZhanLayer::loadOfficers() {
 
 void DVZhengZhanLayer::placeEnemy(CityInfo* city, const dorva_model::Enemies& enemy) {
   city->officer = enemy.officer();
-  // A city has one figure: a new enemy replaces the old one.
-  if (city->figure) city->figure->removeFromParentAndCleanup(true);
-  city->figure = nullptr;
-  giveFigure(city);
-}
-
-void DVZhengZhanLayer::giveFigure(CityInfo* city) {
-  DVOfficerSprite* figure = DVOfficerSprite::create(city->officer, false);
-  if (!figure) return;
-  city->figure = figure;
-  addChild(figure, kFigureZ);
   const engine::Size size = city->town ? city->town->getContentSize() : engine::Size(0, 0);
   const engine::Point at = city->town ? city->town->getPosition() : engine::Point(0, 0);
-  figure->setPosition(engine::Point(at.x + size.width / 3, at.y - size.height / 5));
-  figure->setScale(smallScreen() ? 0.4f : 0.6f);
+  DVRebelMap::replaceFigure(this, &city->figure, city->officer,
+                            engine::Point(at.x + size.width / 3, at.y - size.height / 5), smallScreen() ? 0.4f : 0.6f);
 }
 
 void DVZhengZhanLayer::loadOfficerByJson(const char* json) {

@@ -121,7 +121,6 @@ class DVZhengZhanLayer : public engine::Layer {
   void layOutChapter();
   void addCity(const engine::Dictionary* entry, int tableIndex);
   void placeEnemy(CityInfo* city, const dorva_model::Enemies& enemy);
-  void giveFigure(CityInfo* city);
   void stopLongPress();
   void menuDelayEnded();
 

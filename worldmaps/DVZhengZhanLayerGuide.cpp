@@ -11,6 +11,7 @@
 #include "citymap/DVRootLayer.h"
 #include "platform/bridge/DVShellCalls.h"
 #include "worldmaps/CityInfo.h"
+#include "worldmaps/DVRebelMap.h"
 #include "worldmaps/DVZhengZhanLayer.h"
 #include "worldmaps/DVZhengZhanTipSprite.h"
 
@@ -28,7 +29,6 @@ namespace {
 constexpr int kTop = 2147483647;
 constexpr int kGuideEndProgress = 3;
 constexpr float kAdviserShown = 5;
-constexpr float kTipShown = 2.5f;
 constexpr const char* kFont = "ArialRoundedMTBold";
 
 // The adviser's advice for the last fight: guided progress, progress range.
@@ -144,13 +144,10 @@ void DVZhengZhanLayer::timerLongClick(float) {
   m_longPressFired = true;
   DVZhengZhanTipSprite* tip = DVZhengZhanTipSprite::initWithZhengZhanTip(m_touchedCity);
   stopLongPress();
-  if (!tip || !getParent()) return;
-  tip->setScale(intVersion == kSmallAssetClass && !isHighScreen ? 0.9f : 0.8f);
-  tip->setPosition(m_tipPosition);
-  getParent()->addChild(tip, kTop, kTop);
+  if (!DVRebelMap::showTip(this, tip, smallScreen() ? 0.9f : 0.8f, m_tipPosition, this,
+                           engine::selector(&DVZhengZhanLayer::closeTipPanl))) {
+    return;
+  }
   m_tip = tip;
   m_tipShown = true;
-  tip->runAction(engine::Sequence::createWithTwoActions(
-      engine::DelayTime::create(kTipShown),
-      engine::CallFuncN::create(this, engine::selector(&DVZhengZhanLayer::closeTipPanl))));
 }

@@ -1,9 +1,6 @@
 // DVZhengZhanLayer: touches, the city menu and the long press.
 #include <android/log.h>
 
-#include <algorithm>
-#include <cstdarg>
-
 #include "citymap/DVDataDictionaries.h"
 #include "citymap/DVMapHelpers.h"
 #include "citymap/DVMenu.h"
@@ -20,6 +17,7 @@
 #include "model/ModelGlobals.h"
 #include "platform/bridge/DVShellCalls.h"
 #include "worldmaps/CityInfo.h"
+#include "worldmaps/DVRebelMap.h"
 #include "worldmaps/DVZhengZhanLayer.h"
 
 namespace {
@@ -28,27 +26,8 @@ constexpr float kLongPressDelay = 0.8f;
 constexpr float kDragThreshold = 15;
 constexpr float kMenuLifetime = 3.5f;
 constexpr float kFirstMenuLifetime = 10000;  // before the first victory
-constexpr int kMenuZ = 2147483647;
 constexpr float kMenuScale = 0.8f;
 constexpr float kMenuRise = 80;
-constexpr float kTipShiftX = 180;
-constexpr float kTipShiftY = 100;
-
-engine::Point screenPoint(engine::Set* touches) {
-  auto* touch = touches ? static_cast<engine::Touch*>(touches->anyObject()) : nullptr;
-  if (!touch) return engine::Point(0, 0);
-  return engine::Director::sharedDirector()->convertToGL(touch->locationInView());
-}
-
-bool hasTouch(const engine::Set* touches) { return touches && touches->count() > 0; }
-
-DVMenu* menuOf(engine::MenuItem* first, ...) {
-  va_list rest;
-  va_start(rest, first);
-  DVMenu* menu = DVMenu::createWithItems(first, rest);
-  va_end(rest);
-  return menu;
-}
 
 }  // namespace
 
@@ -71,8 +50,8 @@ CityInfo* DVZhengZhanLayer::getTouchSprite(const engine::Point& point) {
 }
 
 void DVZhengZhanLayer::ccTouchesBegan(engine::Set* touches) {
-  if (!hasTouch(touches)) return;
-  const engine::Point point = screenPoint(touches);
+  engine::Point point;
+  if (!DVRebelMap::touchPoint(touches, &point)) return;
   if (m_menu) closeMenu();
   if (engine::Node* guide = getChildByTag(kZhengZhanGuideTag)) guide->setIsVisible(false);
   m_longPressFired = false;
@@ -87,27 +66,19 @@ void DVZhengZhanLayer::ccTouchesBegan(engine::Set* touches) {
 }
 
 void DVZhengZhanLayer::ccTouchesMoved(engine::Set* touches) {
-  if (!hasTouch(touches)) return;
-  const engine::Point point = screenPoint(touches);
-  if (distanceBetweenPoints(point, m_lastTouch) < kDragThreshold) return;
+  engine::Point point;
+  if (!DVRebelMap::touchPoint(touches, &point)) return;
+  if (!DVRebelMap::drag(this, &m_lastTouch, point, kDragThreshold, m_windowSize, m_pictureSize)) return;
   m_tap = false;
-  engine::Point at = getPosition();
-  if (m_windowSize.width < m_pictureSize.width) {
-    at.x = std::clamp(at.x + point.x - m_lastTouch.x, m_windowSize.width - m_pictureSize.width, 0.0f);
-  }
-  if (m_windowSize.height < m_pictureSize.height) {
-    at.y = std::clamp(at.y + point.y - m_lastTouch.y, m_windowSize.height - m_pictureSize.height, 0.0f);
-  }
-  setPosition(at);
-  m_lastTouch = point;
   if (m_touchedCity) setHighLight(m_touchedCity, false);
   m_touchedCity = nullptr;
 }
 
 void DVZhengZhanLayer::ccTouchesEnded(engine::Set* touches) {
   if (!m_longPressFired) stopLongPress();
-  if (!hasTouch(touches) || !m_tap) return;
-  if (CityInfo* city = getTouchSprite(screenPoint(touches))) {
+  engine::Point point;
+  if (!DVRebelMap::touchPoint(touches, &point) || !m_tap) return;
+  if (CityInfo* city = getTouchSprite(point)) {
     setHighLight(city, false);
     if (!m_tipShown) handelEvent(city);
   }
@@ -133,15 +104,11 @@ void DVZhengZhanLayer::handelEvent(CityInfo* city) {
 
 void DVZhengZhanLayer::openMenu(const engine::Point& point) {
   if (m_menu) closeMenu();
-  playEffectJNI();
   engine::MenuItem* attack = engine::MenuItemImage::create("menu/TaoFaButton.png", "menu/TaoFaButton2.png", this,
                                                            engine::selector(&DVZhengZhanLayer::callTaoFa));
   engine::MenuItem* stratagem = engine::MenuItemImage::create("menu/JiMouButton.png", "menu/JiMouButton2.png", this,
                                                               engine::selector(&DVZhengZhanLayer::callJiMou));
-  m_menu = menuOf(attack, stratagem, nullptr);
-  m_menu->setPosition(point);
-  addChild(m_menu, kMenuZ);
-  m_menu->setScale(kMenuScale);
+  m_menu = DVRebelMap::openMenu(this, attack, stratagem, point, kMenuScale);
   isNewGuideJNI();  // the shell's answer does not change the delay
   schedule(engine::selector(&DVZhengZhanLayer::timer), progress() == 0 ? kFirstMenuLifetime : kMenuLifetime);
 }
@@ -176,11 +143,7 @@ void DVZhengZhanLayer::callJiMou(engine::Object*) {
 }
 
 engine::Point DVZhengZhanLayer::getLongClickPoint(const engine::Point& p) const {
-  const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-  const float M = mulResolution;
-  const float x = p.x < win.width - p.x ? p.x + kTipShiftX * M : p.x - kTipShiftX * M;
-  const float y = p.y < win.height - p.y ? p.y + kTipShiftY * M : p.y - kTipShiftY * M;
-  return engine::Point(x, y);
+  return DVRebelMap::tipPoint(p, mulResolution);
 }
 
 void DVZhengZhanLayer::closeTipPanl(engine::Node*) {

@@ -41,7 +41,7 @@ engine::Dictionary* decidingEntry(const engine::Array* table, int index);
 int clampChapter(int chapter);
 
 // The text of a table entry's key ("" when missing or not a text), and its
-// decimal value (0 when missing).
+// decimal value (0 when missing). The crusade reads its city list with them too.
 std::string entryText(const engine::Dictionary* entry, const char* key);
 long long entryNumber(const engine::Dictionary* entry, const char* key);
 double entryDecimal(const engine::Dictionary* entry, const char* key);

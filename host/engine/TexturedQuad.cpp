@@ -2,8 +2,12 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "host/engine/AffineTransform.h"
+#include "host/engine/Director.h"
 #include "host/engine/GLState.h"
 #include "host/engine/Texture2D.h"
 
@@ -20,6 +24,27 @@ const std::vector<GLushort>& quadIndices(size_t count) {
     for (GLushort corner : {0, 1, 2, 1, 3, 2}) indices.push_back(static_cast<GLushort>(first + corner));
   }
   return indices;
+}
+
+// Whether every corner lies beyond one edge of the window, by more than a
+// pixel: such quads cover no pixel centre, so GL would draw nothing of them.
+// Corners are in the drawing node's pixels; the transform takes them to the
+// window's, which the director's projection maps one to one.
+bool outsideWindow(const TexturedQuad* quads, size_t count) {
+  constexpr float kMargin = 1;
+  const AffineTransform& t = GLState::currentTransform();
+  const Size window = Director::sharedDirector()->getWinSizeInPixels();
+  float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+  for (size_t i = 0; i < count; ++i) {
+    for (const TexturedVertex* corner : {&quads[i].bl, &quads[i].br, &quads[i].tl, &quads[i].tr}) {
+      const Point p = pointApplyAffineTransform(Point(corner->x, corner->y), t);
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+      bottom = std::min(bottom, p.y);
+      top = std::max(top, p.y);
+    }
+  }
+  return right < -kMargin || top < -kMargin || left > window.width + kMargin || bottom > window.height + kMargin;
 }
 
 }  // namespace
@@ -42,6 +67,8 @@ void drawTexturedQuads(Texture2D* texture, const TexturedQuad* quads, size_t cou
   // GLushort indices reach 16384 quads a call
   constexpr size_t kMaxQuads = 16384;
   if (!GLState::isDrawing() || !texture || !quads || count == 0) return;
+  // What lies wholly outside the window costs no GL call.
+  if (outsideWindow(quads, count)) return;
   glBindTexture(GL_TEXTURE_2D, texture->getName());
   for (size_t first = 0; first < count; first += kMaxQuads) {
     const size_t n = count - first < kMaxQuads ? count - first : kMaxQuads;

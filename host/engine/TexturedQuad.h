@@ -6,7 +6,9 @@
 //
 // Expects the director's default state (2D texturing, the vertex, colour and
 // texture-coordinate arrays on, premultiplied blending) and draws nothing
-// outside a frame (GLState::isDrawing). Rendering thread only.
+// outside a frame (GLState::isDrawing). Quads that lie wholly outside the
+// window (by more than a pixel, under the node's current transform) are not
+// handed to GL: they would draw no pixel. Rendering thread only.
 #pragma once
 
 #include <cstddef>

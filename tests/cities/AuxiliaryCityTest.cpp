@@ -2,6 +2,10 @@
 // shell recording its calls: drawing, income, menus, amounts, replies, tips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "cities/DVALLGainSprite.h"
 #include "cities/DVAuxiliaryCitySprite.h"
 #include "cities/DVMianZhanTimeTip.h"
@@ -117,6 +121,136 @@ TEST_F(AuxiliaryCityTest, HoldersByRecord) {
     robber = robber || (call.method == "getRemoteImage" && call.args.find("robber.png") != std::string::npos);
   }
   EXPECT_TRUE(robber);
+}
+
+// The pictures the shell was asked for since the calls were last cleared.
+std::vector<std::string> avatarFetches() {
+  std::vector<std::string> found;
+  for (const shell_host::ShellCall& call : shell_host::recordedCalls()) {
+    if (call.method == "getRemoteImage") found.push_back(call.args);
+  }
+  return found;
+}
+
+size_t childIndex(engine::Node* parent, engine::Node* child) {
+  const std::vector<engine::Node*>& children = parent->getChildren();
+  return static_cast<size_t>(std::find(children.begin(), children.end(), child) - children.begin());
+}
+
+TEST_F(AuxiliaryCityTest, RefreshFromAnUnchangedRecordKeepsTheFigureAndTheAvatar) {
+  dorva_model::AuxiliaryCity* record = addRecord();
+  record->set_lordid(2002);
+  record->set_officerid(7001);
+  record->mutable_lord()->set_image("http://127.0.0.1/lord.png");
+  record->mutable_officer()->set_xmlid(101);
+  dorva_model::Equip* armour = record->mutable_officer()->add_equiplist();
+  armour->set_xmlid(2101);
+  armour->set_level(3);
+  DVAuxiliaryCitySprite* city = addCity(record);
+  engine::Node* figure = city->getChildByTag(DVBuildingSprite::kOfficerTag);
+  engine::Node* avatar = city->getChildByTag(DVAuxiliaryCitySprite::kAvatarTag);
+  ASSERT_NE(figure, nullptr);
+  ASSERT_NE(avatar, nullptr);
+  const engine::Point avatarAt = avatar->getPosition();
+
+  // Timers and other fields of the officer change nothing of the figure.
+  shell_host::clearRecordedCalls();
+  record->mutable_officer()->set_tofreelefttime(500);
+  record->set_timestamp(nowSeconds());
+  city->refreshWithAuxiliaryCity(record);
+  director()->step(0);
+  EXPECT_EQ(city->getChildByTag(DVBuildingSprite::kOfficerTag), figure);
+  EXPECT_EQ(figure->getPosition(), engine::Point(176.96f, 33.92f));
+  EXPECT_FLOAT_EQ(figure->getScale(), 0.8f);
+  EXPECT_EQ(city->getChildByTag(DVAuxiliaryCitySprite::kAvatarTag), avatar);
+  EXPECT_TRUE(avatarFetches().empty());
+  // The avatar still stands above the new flag, where a new one would be.
+  EXPECT_EQ(avatar->getPosition(), avatarAt);
+  EXPECT_GT(childIndex(city, avatar), childIndex(city, city->occupationFlag()));
+}
+
+TEST_F(AuxiliaryCityTest, ChangedLooksOrAddressBuildAnew) {
+  struct Case {
+    const char* change;
+    void (*apply)(dorva_model::AuxiliaryCity*);
+    bool newFigure, newAvatar;
+    const char* fetched;  // the address asked for, or null
+  };
+  const Case cases[] = {
+      {"armour level", [](dorva_model::AuxiliaryCity* r) { r->mutable_officer()->mutable_equiplist(0)->set_level(5); },
+       true, false, nullptr},
+      {"armour", [](dorva_model::AuxiliaryCity* r) { r->mutable_officer()->mutable_equiplist(0)->set_xmlid(2102); },
+       true, false, nullptr},
+      {"more equipment", [](dorva_model::AuxiliaryCity* r) { r->mutable_officer()->add_equiplist()->set_xmlid(2301); },
+       true, false, nullptr},
+      {"kind", [](dorva_model::AuxiliaryCity* r) { r->mutable_officer()->set_xmlid(5); }, true, false, nullptr},
+      {"lord's picture", [](dorva_model::AuxiliaryCity* r) { r->mutable_lord()->set_image("http://127.0.0.1/b.png"); },
+       false, true, "http://127.0.0.1/b.png"},
+      {"small class", [](dorva_model::AuxiliaryCity*) { intVersion = 32; }, false, true, "http://127.0.0.1/lord.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    intVersion = 48;
+    dorva_model::AuxiliaryCity* record = addRecord();
+    record->set_lordid(2002);
+    record->set_officerid(7001);
+    record->mutable_lord()->set_image("http://127.0.0.1/lord.png");
+    record->mutable_officer()->set_xmlid(101);
+    record->mutable_officer()->add_equiplist()->set_xmlid(2101);
+    DVAuxiliaryCitySprite* city = addCity(record);
+    // Held, so that a new part cannot take the address of a freed one.
+    engine::Node* figure = city->getChildByTag(DVBuildingSprite::kOfficerTag);
+    engine::Node* avatar = city->getChildByTag(DVAuxiliaryCitySprite::kAvatarTag);
+    figure->retain();
+    avatar->retain();
+    shell_host::clearRecordedCalls();
+    c.apply(record);
+    city->refreshWithAuxiliaryCity(record);
+    engine::Node* newFigure = city->getChildByTag(DVBuildingSprite::kOfficerTag);
+    ASSERT_NE(newFigure, nullptr);
+    EXPECT_EQ(newFigure != figure, c.newFigure);
+    EXPECT_EQ(figure->getParent() == city, !c.newFigure);
+    EXPECT_EQ(city->getChildByTag(DVAuxiliaryCitySprite::kAvatarTag) != avatar, c.newAvatar);
+    const std::vector<std::string> fetches = avatarFetches();
+    ASSERT_EQ(fetches.size(), c.fetched ? 1u : 0u);
+    if (c.fetched) {
+      EXPECT_EQ(fetches[0].rfind(std::string("\"") + c.fetched + "\"", 0), 0u) << fetches[0];
+    }
+    figure->release();
+    avatar->release();
+    city->removeFromParentAndCleanup(true);
+  }
+  intVersion = 48;
+}
+
+TEST_F(AuxiliaryCityTest, HoldersLeavingTakeTheKeptFigureAndAvatar) {
+  dorva_model::AuxiliaryCity* record = addRecord();
+  record->set_lordid(2002);
+  record->set_officerid(7001);
+  record->mutable_lord()->set_image("http://127.0.0.1/lord.png");
+  DVAuxiliaryCitySprite* city = addCity(record);
+  engine::Node* figure = city->getChildByTag(DVBuildingSprite::kOfficerTag);
+  figure->retain();
+  // Bandits: no figure; the robber's picture is fetched.
+  record->set_lordid(DVAuxiliaryCitySprite::kBanditLord);
+  shell_host::clearRecordedCalls();
+  city->refreshWithAuxiliaryCity(record);
+  EXPECT_EQ(city->getChildByTag(DVBuildingSprite::kOfficerTag), nullptr);
+  EXPECT_EQ(figure->getParent(), nullptr);
+  figure->release();
+  ASSERT_EQ(avatarFetches().size(), 1u);
+  EXPECT_EQ(avatarFetches()[0].rfind("\"robber.png\"", 0), 0u);
+  // Free again, then occupied by the same lord: a new avatar, fetched again.
+  record->set_lordid(-1);
+  record->set_officerid(-1);
+  city->refreshWithAuxiliaryCity(record);
+  EXPECT_EQ(city->getChildByTag(DVAuxiliaryCitySprite::kAvatarTag), nullptr);
+  record->set_lordid(2002);
+  record->set_officerid(7001);
+  shell_host::clearRecordedCalls();
+  city->refreshWithAuxiliaryCity(record);
+  EXPECT_NE(city->getChildByTag(DVAuxiliaryCitySprite::kAvatarTag), nullptr);
+  EXPECT_EQ(avatarFetches().size(), 1u);
 }
 
 TEST_F(AuxiliaryCityTest, TrucePlateOfLevel15StandsAt150By90OnEveryClass) {

@@ -96,6 +96,21 @@ TEST_F(CitySpriteServerTest, WithdrawWithTheOfficerMissingFromTheList) {
   EXPECT_EQ(net_test::shellCallsWithArgs({"showDialogByCode"}), std::vector<std::string>{"showDialogByCode(60001)"});
 }
 
+// The canned friend's city holds an auxiliary city of the viewer, garrisoned by
+// his officer: it is drawn occupied, with the viewer as its lord.
+TEST_F(CitySpriteServerTest, TheCannedFriendsCityHoldsAnAuxiliaryCityOfTheViewer) {
+  center()->visit(2002);
+  ASSERT_TRUE(net_test::pumpFramesUntil([] { return currentUser == 2002; }));
+  net_test::pumpFramesFor(100);
+  ASSERT_EQ(person.auxiliarycitylist_size(), 1);
+  dorva_model::AuxiliaryCity* record = person.mutable_auxiliarycitylist(0);
+  EXPECT_EQ(record->lordid(), ownId());
+  EXPECT_EQ(record->officer().name(), "Huang Zhong");
+  DVAuxiliaryCitySprite* city = cityOf(record);
+  EXPECT_TRUE(city->isOccupied());
+  EXPECT_FALSE(city->isGarrisoned());
+}
+
 TEST_F(CitySpriteServerTest, LevyInAFriendsCityCreditsTheGoldOnce) {
   // The viewer's occupation of a city of the friend 2002.
   center()->visit(2002);

@@ -249,8 +249,9 @@ TEST_F(MainCityServerTest, EnemiesReplyFillsTheCampaign) {
   DVRequestCenter::sharedRequestCenter()->sendLoadEnemiesRequest(g_DVMainCityTarget, 999);
   pumpUntilRequests(1);
   EXPECT_EQ(city, g_DVMainCityTarget);
-  EXPECT_EQ(worldCampaign.maxfightedrebelcityid(), 3);
-  EXPECT_EQ(worldCampaign.enemieslist_size(), 2);
+  EXPECT_EQ(worldCampaign.maxfightedrebelcityid(), 2);
+  EXPECT_EQ(worldCampaign.enemieslist_size(), 4);
+  EXPECT_EQ(worldCampaign.provision().provision(), 30);
 }
 
 TEST_F(MainCityServerTest, ReplyAfterDestructionReachesNothing) {

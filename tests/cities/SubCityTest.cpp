@@ -6,6 +6,7 @@
 #include "cities/DVTipBoxSprite.h"
 #include "citymap/DVDataDictionaries.h"
 #include "host/engine/Engine.h"
+#include "platform/services/DVNotificationCenter.h"
 #include "tests/cities/CitySpriteTestSupport.h"
 
 namespace {
@@ -113,6 +114,39 @@ TEST_F(SubCityTest, LotStatesByOwnerAndRank) {
     EXPECT_GE(lot->banditFirstFrame(), 1);
     EXPECT_LE(lot->banditFirstFrame(), 73);
   }
+}
+
+TEST_F(SubCityTest, FigureStaysWhileTheRecordShowsTheSameOfficer) {
+  dorva_model::SubCity* record = addRecord();
+  record->mutable_officer()->set_xmlid(101);
+  record->mutable_officer()->add_equiplist()->set_xmlid(2201);
+  DVSubCitySprite* lot = addLot(record);
+  // Held, so that a new figure cannot take the address of a freed one.
+  engine::Node* figure = lot->getChildByTag(DVBuildingSprite::kOfficerTag);
+  ASSERT_NE(figure, nullptr);
+  figure->retain();
+  const engine::Point at = figure->getPosition();
+
+  // The notification after the shell replaced the record with an equal one.
+  record->mutable_officer()->set_tofreelefttime(100);
+  DVNotificationCenter::defaultCenter()->postNotificationNative(DVSubCitySprite::kChangedNotification);
+  EXPECT_EQ(lot->getChildByTag(DVBuildingSprite::kOfficerTag), figure);
+  EXPECT_EQ(figure->getPosition(), at);
+  EXPECT_FLOAT_EQ(figure->getScale(), 0.8f);
+
+  // Another horse: another figure.
+  record->mutable_officer()->mutable_equiplist(0)->set_xmlid(2202);
+  lot->refreshWithSubCity(record);
+  engine::Node* rebuilt = lot->getChildByTag(DVBuildingSprite::kOfficerTag);
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_NE(rebuilt, figure);
+  EXPECT_EQ(figure->getParent(), nullptr);
+  figure->release();
+
+  // No officer stationed: no figure.
+  record->set_officerid(-1);
+  lot->refreshWithSubCity(record);
+  EXPECT_EQ(lot->getChildByTag(DVBuildingSprite::kOfficerTag), nullptr);
 }
 
 TEST_F(SubCityTest, OwnedLotWithoutItsPicturesLooksEmpty) {

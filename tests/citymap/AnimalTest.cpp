@@ -12,12 +12,15 @@
 #include "citymap/DVSceneValues.h"
 #include "host/android/WallClock.h"
 #include "host/engine/ActionManager.h"
+#include "host/engine/IntervalAction.h"
+#include "host/engine/RepeatForever.h"
 #include "host/engine/Set.h"
 #include "host/engine/Sprite.h"
 #include "host/engine/Touch.h"
 #include "model/ModelGlobals.h"
 #include "platform/requests/DVRequestCenter.h"
 #include "tests/citymap/BuildModeSupport.h"
+#include "tests/citymap/GLReadBack.h"
 #include "tests/net/NetTestSupport.h"
 
 namespace {
@@ -80,9 +83,16 @@ TEST_F(AnimalTest, TheStatesAndTheVariantGiveTheAnimals) {
     int variant;
     float m;
     std::vector<int> tags;  // beast, fish, bird
+    std::vector<std::string> firstFrames;
+    std::vector<float> loopSeconds;
   };
-  for (const Case& c : std::vector<Case>{{0, 1.0f, {1003, 1005, 1001}}, {1, 1.0f, {1002, 1004, 1000}},
-                                         {0, 0.6f, {1003, 1005, 1001}}}) {
+  const Case variant0 = {0, 1.0f, {1003, 1005, 1001}, {"Beast0001.png", "DaYu0001.png", "DaYan0001.png"},
+                         {2.25f, 4.25f, 0.75f}};
+  const Case variant1 = {1, 1.0f, {1002, 1004, 1000}, {"Hu0001.png", "XiaoYu0001.png", "LaoYing0001.png"},
+                         {4.75f, 5.16f, 5.83f}};
+  Case smallVariant0 = variant0;
+  smallVariant0.m = 0.6f;
+  for (const Case& c : {variant0, variant1, smallVariant0}) {
     SCOPED_TRACE(c.variant);
     mulResolution = c.m;
     loadWithVariant(c.variant);
@@ -99,6 +109,13 @@ TEST_F(AnimalTest, TheStatesAndTheVariantGiveTheAnimals) {
       EXPECT_FLOAT_EQ(sprites[i]->getScale(), 1.5f);
       EXPECT_NEAR(sprites[i]->getPosition().x, places[i].x, 0.01);
       EXPECT_NEAR(sprites[i]->getPosition().y, places[i].y, 0.01);
+      EXPECT_EQ(sprites[i]->getDisplayFrameName(), c.firstFrames[i]);
+      // The loop runs first (the bird's flight after it).
+      const std::vector<engine::Action*> actions =
+          engine::ActionManager::sharedManager()->actionsForTarget(sprites[i]);
+      auto* loop = actions.empty() ? nullptr : dynamic_cast<engine::RepeatForever*>(actions.front());
+      ASSERT_NE(loop, nullptr) << i;
+      EXPECT_NEAR(loop->getInnerAction()->getDuration(), c.loopSeconds[i], 0.001) << i;
     }
   }
 }
@@ -114,15 +131,51 @@ TEST_F(AnimalTest, OtherStatesAVisitAndMissingEventsDrawNothing) {
   EXPECT_EQ(map()->birdState(), 0);
 
   setEvent("hasBeast", 1, 1);
+  loadWithVariant(0);
   person.mutable_user()->set_id(kCannedFriendId);
   currentUser = kCannedFriendId;
   map()->loadMapInfo();
   EXPECT_EQ(map()->beastSprite(), nullptr);
   EXPECT_EQ(map()->getChildByTag(1002), nullptr);
   EXPECT_EQ(map()->getChildByTag(1003), nullptr);
+  // Home again: a fresh set-up, its variant drawn anew from the clock.
   currentUser = kCannedId;
-  map()->loadMapInfo();
-  EXPECT_NE(map()->beastSprite(), nullptr);  // home again: a fresh set-up
+  loadWithVariant(1);
+  ASSERT_NE(map()->beastSprite(), nullptr);
+  EXPECT_EQ(map()->getChildByTag(1002), map()->beastSprite());
+}
+
+// Drawn into a real GL context with the beast's place in the window's middle:
+// the beast's colour of each variant shows on its body, where the map's ground
+// shows when it is absent.
+TEST_F(AnimalTest, TheBeastIsDrawnInItsVariantsColourAtItsPlace) {
+  map_test::GLReadBack gl;
+  ASSERT_TRUE(gl.ok());
+  struct Case {
+    int variant;
+    map_test::Rgb colour;  // of the generated Beast and Hu sheets
+  };
+  for (const Case& c : {Case{0, {140, 90, 50}}, Case{1, {235, 140, 30}}}) {
+    SCOPED_TRACE(c.variant);
+    setEvent("hasBeast", 1, 1);
+    loadWithVariant(c.variant);
+    engine::Sprite* beast = map()->beastSprite();
+    ASSERT_NE(beast, nullptr);
+    const engine::Point middle(480, 270);
+    map()->setPosition(map()->getPosition() + middle - screenOf(beast));
+    const engine::Point placed = map()->getPosition();
+    // A point of the body in the frame's picture (96 x 72, y up): left of the
+    // legs, below the written name.
+    const engine::Point body = beast->convertToWorldSpace(engine::Point(16, 32));
+    gl.draw();
+    EXPECT_TRUE(gl.at(body).near(c.colour)) << gl.at(body);
+
+    setEvent("hasBeast", 0, 1);
+    map()->loadMapInfo();
+    map()->setPosition(placed);
+    gl.draw();
+    EXPECT_FALSE(gl.at(body).near(c.colour)) << gl.at(body);
+  }
 }
 
 TEST_F(AnimalTest, TheBirdFliesAwayAfterThirtyOneSeconds) {

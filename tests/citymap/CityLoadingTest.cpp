@@ -57,7 +57,7 @@ TEST_F(CityLoadingTest, LoginShowsTheCannedCity) {
   ASSERT_NE(mapLayer, nullptr);
 
   // The main city first (tag 0), then the two plots, the auxiliary city and the
-  // six buildings of the canned account, tagged in that order, each on cells of
+  // seven buildings of the canned account, tagged in that order, each on cells of
   // its own inside the grid of rank 6.
   struct Expected {
     int id;
@@ -66,7 +66,8 @@ TEST_F(CityLoadingTest, LoginShowsTheCannedCity) {
   };
   const std::vector<Expected> expected = {{6101, -25, 4}, {6102, -25, 4}, {5101, -50, 9},
                                           {8001, 801, 4}, {8002, 802, 4}, {8003, 803, 4},
-                                          {8004, 806, 4}, {8005, 875, 1}, {8006, 830, 1}};
+                                          {8004, 806, 4}, {8005, 875, 1}, {8006, 830, 1},
+                                          {2, 804, 4}};
   ASSERT_EQ(mapLayer->buildingSprites()->count(), expected.size() + 1);
   EXPECT_EQ(sprite(0)->getItemXmlId(), -100);
   EXPECT_EQ(sprite(0)->getTag(), 0);
@@ -105,7 +106,9 @@ TEST_F(CityLoadingTest, LoadCentresOnTheMainCity) {
 }
 
 // Centred on the middle of the main city's 7 x 7 footprint, every building's
-// picture lies in the 960 x 540 window.
+// picture lies in the 960 x 540 window, but the newcomer's first building's
+// (item id 2): it stands on the grid's top corner, above the window but for
+// the tip of its ground, where the screens of the home screen do not show it.
 TEST_F(CityLoadingTest, CannedCityFitsTheWindowAroundTheMainCity) {
   loginWithCannedAccount();
   const dorva_model::MainCity& record = userInfo.maincity();
@@ -118,6 +121,11 @@ TEST_F(CityLoadingTest, CannedCityFitsTheWindowAroundTheMainCity) {
     auto* building = static_cast<DVBuildingSprite*>(object);
     if (building == mainCity) continue;
     const engine::Rect box = building->boundingBox();
+    if (building->getItemId() == 2) {
+      const engine::Point middle(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+      EXPECT_GT(mapLayer->convertToWorldSpace(middle).y, window.size.height);
+      continue;
+    }
     for (const engine::Point& corner : {box.origin, box.origin + engine::Point(box.size.width, box.size.height)}) {
       const engine::Point seen = mapLayer->convertToWorldSpace(corner);
       EXPECT_TRUE(window.containsPoint(seen)) << building->getItemId() << " at " << seen.x << "," << seen.y;

@@ -14,6 +14,7 @@
 #include "host/shell/JvmHost.h"
 #include "model/ModelGlobals.h"
 #include "tests/citymap/BuildModeSupport.h"
+#include "tests/citymap/GLReadBack.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/JniCalls.h"
 
@@ -87,6 +88,36 @@ TEST_F(GuideTest, TheStepsPutOneArrowOnTheirSprite) {
     EXPECT_EQ(arrows(plot()), c.plotArrows);
     EXPECT_EQ(arrows(building()), c.buildingArrows);
   }
+}
+
+// Drawn into a real GL context with building 2 in the window's middle: step
+// 10's yellow arrow stands over the building's picture; without it the
+// building shows there.
+TEST_F(GuideTest, TheArrowIsDrawnOverBuildingTwo) {
+  map_test::GLReadBack gl;
+  ASSERT_TRUE(gl.ok());
+  loadCity(2, 8);
+  DVBuildingSprite* kiln = building();
+  ASSERT_NE(kiln, nullptr);
+  const engine::Size size = kiln->getContentSize();
+  const engine::Point middle(480, 270);
+  map()->setPosition(map()->getPosition() + middle -
+                     kiln->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)));
+  guide({10});
+  engine::Node* arrow = kiln->getChildByTag(kArrowTag);
+  ASSERT_NE(arrow, nullptr);
+  // The arrow's shaft in its picture (40 x 48, y up), inside the building's.
+  const engine::Point shaft = arrow->convertToWorldSpace(engine::Point(20, 21));
+  const engine::Point local = kiln->convertToNodeSpace(shaft);
+  ASSERT_TRUE(local.x > 0 && local.y > 0 && local.x < size.width && local.y < size.height);
+  const map_test::Rgb yellow{250, 230, 40};  // the generated tishijiantou.png
+  gl.draw();
+  EXPECT_TRUE(gl.at(shaft).near(yellow)) << gl.at(shaft);
+
+  arrow->setIsVisible(false);
+  gl.draw();
+  EXPECT_FALSE(gl.at(shaft).near(yellow)) << gl.at(shaft);
+  EXPECT_GE(gl.at(shaft).r, 0);
 }
 
 TEST_F(GuideTest, TheMainCityAndThePanelTakeTheirSteps) {

@@ -73,12 +73,12 @@ TEST_F(HarvestTest, TheShellsNativeAsksForTheCannedOutputBuildingsAndShowsTheirY
   waitForReplies(closes);
   const std::vector<std::string> bodies = bodiesOf("generateOutputAndHarvest");
   ASSERT_EQ(bodies.size(), 1u);
-  // The own id, the shown id, 801, 802 and 806 (not the platform 803, the
-  // decoration 875 or 830), and the signature.
-  const std::string head = "p0=1001&p1=1001&p2=8001,8002,8004,&p3=";
+  // The own id, the shown id, 801, 802, 806 and the first building's 804 (not
+  // the platform 803, the decoration 875 or 830), and the signature.
+  const std::string head = "p0=1001&p1=1001&p2=8001,8002,8004,2,&p3=";
   ASSERT_EQ(bodies[0].compare(0, head.size(), head), 0) << bodies[0];
   EXPECT_EQ(bodies[0].size(), head.size() + 32);
-  for (int id : {8001, 8002, 8004}) EXPECT_TRUE(hasGain(id)) << id;
+  for (int id : {8001, 8002, 8004, 2}) EXPECT_TRUE(hasGain(id)) << id;
   for (int id : {8003, 8005, 8006}) EXPECT_FALSE(hasGain(id)) << id;
 }
 

@@ -113,6 +113,48 @@ TEST_F(GLDrawTest, OpacityAndVisibility) {
   EXPECT_TRUE(near(at(24, 40), 0, 0, 0)) << at(24, 40);
 }
 
+TEST_F(GLDrawTest, QuadsWhollyOutsideTheWindowAreNotDrawn) {
+  // quadrants.png is 32 x 32; the window 64 x 64. Its centre's place, its
+  // rotation, and a window pixel that it must colour.
+  struct Case {
+    const char* what;
+    Point centre;
+    float rotation;
+    bool drawn;
+    int x, y;  // a pixel it covers, when drawn
+  };
+  const Case cases[] = {
+      {"inside", Point(32, 32), 0, true, 24, 40},
+      {"a column in from the left", Point(-15, 32), 0, true, 0, 40},
+      {"a row in from the top", Point(32, 79), 0, true, 24, 63},
+      {"beyond the left", Point(-18, 32), 0, false, 0, 0},
+      {"beyond the right", Point(82, 32), 0, false, 0, 0},
+      {"beyond the top", Point(32, 82), 0, false, 0, 0},
+      {"beyond the bottom", Point(32, -18), 0, false, 0, 0},
+      // turned 45 degrees its corner reaches 22.6 from the centre
+      {"turned, its corner in", Point(-20, 32), 45, true, 1, 32},
+      {"turned, all out", Point(-24, 32), 45, false, 0, 0},
+  };
+  Scene* scene = runScene();
+  for (const Case& c : cases) {
+    Node* parent = Node::node();
+    parent->setPosition(c.centre - Point(16, 16));
+    Sprite* sprite = Sprite::spriteWithFile("engine/quadrants.png");
+    sprite->setPosition(Point(16, 16));
+    sprite->setRotation(c.rotation);
+    parent->addChild(sprite);
+    scene->addChild(parent);
+    startRecordingDraws();
+    drawFrame();
+    EXPECT_EQ(recordedDraws().size(), c.drawn ? 1u : 0u) << c.what;
+    if (c.drawn) {
+      const Pixel p = at(c.x, c.y);
+      EXPECT_GT(p.r + p.g + p.b, 0) << c.what << ": " << p;
+    }
+    scene->removeChild(parent, true);
+  }
+}
+
 TEST_F(GLDrawTest, NothingIsDrawnWithoutAContext) {
   Scene* scene = runScene();
   Sprite* sprite = Sprite::spriteWithFile("engine/quadrants.png");

@@ -81,6 +81,34 @@ TEST_F(OfficerSpriteTest, OfficerWithoutEquipmentWearsTheDefaults) {
   expectNoBadAnchor(figure);
 }
 
+TEST_F(OfficerSpriteTest, BuiltFromTellsWhetherTheLooksAreTheRecords) {
+  const dorva_model::Officer built = officerWith(101, {{2101, 3}, {2201, 1}});
+  DVOfficerSprite* figure = build(built);
+  struct Case {
+    const char* change;
+    dorva_model::Officer officer;
+    bool battle;
+    bool same;
+  };
+  dorva_model::Officer timed = built;
+  timed.set_tofreelefttime(300);
+  timed.set_footmannum(20);
+  const Case cases[] = {
+      {"the record itself", built, false, true},
+      {"times and soldiers", timed, false, true},
+      {"for battle", built, true, false},
+      {"another kind", officerWith(5, {{2101, 3}, {2201, 1}}), false, false},
+      {"another level", officerWith(101, {{2101, 4}, {2201, 1}}), false, false},
+      {"another order", officerWith(101, {{2201, 1}, {2101, 3}}), false, false},
+      {"one more", officerWith(101, {{2101, 3}, {2201, 1}, {2301, 0}}), false, false},
+      {"one less", officerWith(101, {{2101, 3}}), false, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(figure->isBuiltFrom(c.officer, c.battle), c.same) << c.change;
+  // Another officer table: the kind may read otherwise.
+  setOfficerDictionary(engine::Dictionary::create());
+  EXPECT_FALSE(figure->isBuiltFrom(built, false));
+}
+
 TEST_F(OfficerSpriteTest, LevelsPickThePictureSuffix) {
   struct Case {
     int armourLevel;

@@ -133,15 +133,15 @@ TEST(UserInfoParser, CannedReplyFillsTheWholeAccount) {
   EXPECT_FALSE(info.auxiliarycitylist(0).officer().has_name());
 
   // Buildings in reply order, then the advanced building.
-  ASSERT_EQ(info.buildinglist_size(), 7);
-  const int kinds[] = {801, 802, 803, 806, 875, 830};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(info.buildinglist(i).xmlid(), kinds[i]) << i;
+  ASSERT_EQ(info.buildinglist_size(), 8);
+  const int kinds[] = {801, 802, 803, 806, 875, 830, 804};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(info.buildinglist(i).xmlid(), kinds[i]) << i;
   EXPECT_EQ(info.buildinglist(0).output().outputnum(), 120);
   EXPECT_TRUE(info.buildinglist(1).has_output());
   EXPECT_EQ(info.buildinglist(2).officer().name(), "Zhang Fei");
   EXPECT_EQ(info.buildinglist(2).lefttime(), 5400);
   EXPECT_FALSE(info.buildinglist(4).has_timestamp());
-  const Building& advanced = info.buildinglist(6);
+  const Building& advanced = info.buildinglist(7);
   EXPECT_FALSE(advanced.has_id());
   EXPECT_EQ(advanced.gaojibuilding().id(), 901);
   EXPECT_EQ(advanced.gaojibuilding().num(), 1);

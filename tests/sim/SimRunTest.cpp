@@ -62,6 +62,19 @@ std::string scratchFolder(const std::string& name) {
   return folder;
 }
 
+// dorva-sim --screen NAME, its pictures in a scratch folder of their own.
+SimOutput runScreen(const std::string& name, std::string& folder) {
+  folder = scratchFolder("dorva-sim-" + name);
+  return runSim(name, "--screen " + name + " --out '" + folder + "/dorva-sim.png'");
+}
+
+// The screen's picture of a run into `folder` against its golden picture.
+bool matchesItsGolden(const std::string& folder, const std::string& name) {
+  return golden::comparePictures(readPicture(folder + "/dorva-sim-" + name + ".png"),
+                                 readPicture(DORVA_GOLDEN_DIR "/" + name + ".png"))
+      .matches();
+}
+
 struct Resources {
   const char* label;
   const char* path;  // empty: the sim's default, the assets' folder
@@ -115,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Resources, SimRun,
 // The war room's transcript: the shell calls, and each game action with the
 // p1 and p2 its caller gave; never p0, a token or a signature.
 TEST(SimScreens, TheWarRoomTranscriptNamesTheRoomRequests) {
-  const std::string folder = scratchFolder("dorva-sim-warroom");
-  const SimOutput run = runSim("warroom", "--screen warroom --out '" + folder + "/dorva-sim.png'");
+  std::string folder;
+  const SimOutput run = runScreen("warroom", folder);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (const char* line : {"[war level 3] done", "[hold stronghold 2] done: held 0.6 s on stronghold 2: the tip shows",
                            "POST /dorva/roomDispatchingService/dispatchRoomLeaseFor p1=3 p2=0  headers:",
@@ -126,6 +139,45 @@ TEST(SimScreens, TheWarRoomTranscriptNamesTheRoomRequests) {
                            "createTextBitmap(\"01:02:0"}) {
     EXPECT_NE(run.output.find(line), std::string::npos) << line;
   }
+  EXPECT_EQ(run.output.find("p0="), std::string::npos);
+}
+
+// The campaign's transcript: the shell's entrance, the enemies request, the
+// campaign view told the reply, its title and chapter, the main guide; the
+// picture as its golden.
+TEST(SimScreens, TheCampaignTranscriptShowsTheEntranceAndTheChapter) {
+  std::string folder;
+  const SimOutput run = runScreen("campaign", folder);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  size_t at = 0;
+  for (const char* line : {"[campaign entrance] done: showZhengZhanLayerNative(): chapter 1",
+                           "[drag the map] done: the map dragged by -40 points",
+                           "[hold city 3] done: held 0.9 s on city 3: its tip shows",
+                           "dorva.showCrusade(\"{\\\"status\\\":2,\\\"maxFightedRebelCityId\\\":2,",
+                           "dorva.editCrusadeTitle(\"张角篇\")", "dorva.setChapter(1)", "dorva.showMainGuide()",
+                           "POST /dorva/suppressService/loadEnemies  headers:"}) {
+    const size_t found = run.output.find(line, at);
+    EXPECT_NE(found, std::string::npos) << line;
+    if (found != std::string::npos) at = found;
+  }
+  EXPECT_NE(run.output.find("\"provision\\\":{\\\"provision\\\":30}}\", 0)"), std::string::npos);
+  EXPECT_EQ(run.output.find("p0="), std::string::npos);
+  EXPECT_TRUE(matchesItsGolden(folder, "campaign"));
+}
+
+// The crusade's transcript: the shell's entrance, the enemies request, the
+// campaign view told the reply with chapter -1, the held city's tip.
+TEST(SimScreens, TheCrusadeTranscriptShowsTheEntranceAndTheTip) {
+  const std::string folder = scratchFolder("dorva-sim-crusade");
+  const SimOutput run = runSim("crusade", "--screen crusade --out '" + folder + "/dorva-sim.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[crusade entrance] done: showBattlefield(0): progress 2, provisions 30, four figures",
+                           "[hold city 3] done: held 0.9 s on city 3 (宛城): its tip shows",
+                           "createTextBitmap(\"攻击宛城 需要粮饷 7\"",
+                           "POST /dorva/suppressService/loadEnemies  headers:"}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  EXPECT_NE(run.output.find("\"provision\\\":{\\\"provision\\\":30}}\", -1)"), std::string::npos);
   EXPECT_EQ(run.output.find("p0="), std::string::npos);
 }
 
@@ -139,8 +191,8 @@ TEST(SimScreens, ListScreensNamesOnePerLine) {
 // Build mode: the build bar asked for, the new decoration on the grid, and
 // the second tap on it asking the shell to confirm.
 TEST(SimScreens, BuildShowsTheNewBuildingAndAsksToConfirm) {
-  const std::string folder = scratchFolder("dorva-sim-build");
-  const SimOutput run = runSim("build", "--screen build --out '" + folder + "/dorva-sim.png'");
+  std::string folder;
+  const SimOutput run = runScreen("build", folder);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (const char* line : {"[build mode] done", "[select decoration] done", "[pan to the grid] done",
                            "[tap free cell] done", "[tap new building] done", "dorva.showBuild()"}) {
@@ -149,9 +201,76 @@ TEST(SimScreens, BuildShowsTheNewBuildingAndAsksToConfirm) {
   const size_t ask = run.output.find("dorva.showAlertDialog(");
   ASSERT_NE(ask, std::string::npos) << run.output;
   EXPECT_NE(run.output.find(", 1, 0, 60011)", ask), std::string::npos);
-  EXPECT_TRUE(golden::comparePictures(readPicture(folder + "/dorva-sim-build.png"),
-                                      readPicture(DORVA_GOLDEN_DIR "/build.png"))
-                  .matches());
+  EXPECT_TRUE(matchesItsGolden(folder, "build"));
+}
+
+// The output buildings: the generate request of the building with two
+// generations open, the harvest of the one whose output waits, and the
+// training platform's tip (its texts drawn by the shell) on the panel.
+TEST(SimScreens, GainGeneratesHarvestsAndShowsThePlatformsTip) {
+  std::string folder;
+  const SimOutput run = runScreen("gain", folder);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line :
+       {"[output buildings in the open] done", "[show the output buildings] done",
+        "[tap the building with two generations open] done: tap at ",
+        ": the work animation, the waiting star for the 1 generation left, the generated output 903 shown",
+        "[tap the building with output waiting] done: tap at ", ": harvested, \"+120\" rises",
+        "[hold the training platform] done", "POST /dorva/itemService/generateOutput p2=8004  headers:",
+        "POST /dorva/itemService/harvest p2=8001  headers:", "createTextBitmap(\"+\"",
+        "createTextBitmap(\"正在训练\"", "createTextBitmap(\"剩余时间：\""}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  // the generate request goes once the work animation has played, before the harvest
+  EXPECT_LT(run.output.find("itemService/generateOutput p2"), run.output.find("itemService/harvest p2"));
+  EXPECT_TRUE(matchesItsGolden(folder, "gain"));
+}
+
+// The lots and auxiliary cities: the clean request of the ruins with the fame
+// it credits, the occupier's avatar fetched, and the owned lot's tip texts.
+TEST(SimScreens, SubCityCleansTheRuinsAndShowsTheOwnedLotsTip) {
+  std::string folder;
+  const SimOutput run = runScreen("subcity", folder);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line :
+       {"[lots and auxiliary cities] done", "[show the lots and cities] done: the map dragged: 7 lots and cities",
+        "[tap the ruins] done: tap at ", ": the ruins are cleared, the fame pop-up shows",
+        "[hold the owned lot] done", "POST /dorva/cityService/cleanNegativeState p2=6102  headers:",
+        "getRemoteImage(\"head/head_9.png\", 32, 32, ", "postNotification(\"USER_PROPERTY_CHANGE_NOTIFY\")",
+        "createTextBitmap(\"赵云 Zilong 的辅城\"", "createTextBitmap(\"4级\""}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  // the cleaning's 5 fame on the panel's bar
+  EXPECT_NE(run.output.find("createTextBitmap(\"1355/2730\""), std::string::npos);
+  EXPECT_TRUE(matchesItsGolden(folder, "subcity"));
+}
+
+// Harvest-all from the shell: one request names every output building of the
+// canned city, and the yields rise from those in view.
+TEST(SimScreens, HarvestAsksForEveryOutputBuildingAndShowsTheYields) {
+  std::string folder;
+  const SimOutput run = runScreen("harvest", folder);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[drag to the output buildings] done", "[harvest all] done: fastFind: the yields of 4",
+                           "POST /dorva/itemService/generateOutputAndHarvest p2=8001,8002,8004,2,  headers:"}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(run.output.find("p3="), std::string::npos);
+  EXPECT_TRUE(matchesItsGolden(folder, "harvest"));
+}
+
+// The shell's guide steps 10 and 11: the arrows on building 2 and the main city.
+TEST(SimScreens, GuidePutsTheArrowsOnBuildingTwoAndTheMainCity) {
+  std::string folder;
+  const SimOutput run = runScreen("guide", folder);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"[drag to the first building] done",
+                           "[guide steps] done: showNewGuide [10, 11]: the arrows on building 2 (804) and on the main city",
+                           "showNewGuide: ...10...", "showNewGuide: ...11...", "newguid==xmlId==10=",
+                           "newguid==xmlId==11="}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  }
+  EXPECT_TRUE(matchesItsGolden(folder, "guide"));
 }
 
 TEST(SimScreens, AnUnknownScreenIsRefusedWithExitTwo) {

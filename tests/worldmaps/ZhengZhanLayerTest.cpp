@@ -329,6 +329,43 @@ TEST_F(ZhengZhanLayerTest, LongClickPointTowardTheMiddle) {
   EXPECT_NEAR(shifted.y, 500 - 60, 1e-3);
 }
 
+// A finger held on a city dragged near each corner: the tip stands 180 x 100
+// toward the middle, on the layer's parent, scaled 0.8 (0.9 on a small screen).
+TEST_F(ZhengZhanLayerTest, TipsNearEachCorner) {
+  struct Case {
+    engine::Point finger, tip;
+    int assetClass;
+  };
+  const Case cases[] = {
+      {{40, 40}, {220, 140}, 48},    {{920, 40}, {740, 140}, 48}, {{40, 500}, {220, 400}, 48},
+      {{920, 500}, {740, 400}, 48}, {{920, 500}, {740, 400}, 32},
+  };
+  campaign.set_maxfightedrebelcityid(2);  // chapter 1, cities 1-3 open
+  for (const Case& c : cases) {
+    intVersion = c.assetClass;
+    enter();
+    const CityInfo* target = city(1);
+    ASSERT_FLOAT_EQ(layer->getScale(), 1.0f);
+    const engine::Point town = target->town->getPosition();
+    layer->setPosition(engine::Point(c.finger.x - town.x, c.finger.y - town.y));
+    engine::Set* touch = engine::Set::create();
+    touch->addObject(engine::Touch::create(1, engine::Point(c.finger.x, 540 - c.finger.y)));
+    touch->retain();
+    layer->ccTouchesBegan(touch);
+    ASSERT_EQ(layer->touchedCity(), target) << c.finger.x << "," << c.finger.y;
+    run(0.9f);
+    ASSERT_NE(layer->tip(), nullptr) << c.finger.x << "," << c.finger.y;
+    EXPECT_EQ(layer->tip()->getParent(), scene);
+    EXPECT_NEAR(layer->tip()->getPosition().x, c.tip.x, 1e-3) << c.finger.x << "," << c.finger.y;
+    EXPECT_NEAR(layer->tip()->getPosition().y, c.tip.y, 1e-3) << c.finger.x << "," << c.finger.y;
+    EXPECT_FLOAT_EQ(layer->tip()->getScale(), c.assetClass == 32 ? 0.9f : 0.8f);
+    layer->ccTouchesEnded(touch);
+    touch->release();
+    run(2.6f);
+    ASSERT_EQ(layer->tip(), nullptr);
+  }
+}
+
 TEST(ZhengZhanGlobal, DestructorClearsTheGlobal) {
   DVZhengZhanLayer* layer = DVZhengZhanLayer::node();
   layer->retain();

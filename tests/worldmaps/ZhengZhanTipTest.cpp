@@ -122,6 +122,28 @@ TEST_F(ZhengZhanTipTest, AwardWithoutIconShowsNone) {
   EXPECT_EQ(DVZhengZhanTipSprite::initWithZhengZhanTip(city)->getChildByTag(kTipIconTag), nullptr);
 }
 
+TEST_F(ZhengZhanTipTest, SmallScreenLayout) {
+  intVersion = 32;
+  CityInfo* city = CityInfo::create();
+  city->name = "城1";
+  city->level = 1;
+  DVZhengZhanTipSprite* tip = DVZhengZhanTipSprite::initWithZhengZhanTip(city);
+  struct Place {
+    int tag;
+    engine::Point at;
+  };
+  for (const Place& p : {Place{kTipNameTag, {-160, 99}}, Place{kTipLevelTag, {135, 78}}, Place{kTipCostTag, {-10, 43}},
+                         Place{kTipOfficerLevelTag, {65, -5}}, Place{kTipRewardCaptionTag, {-105, -68}},
+                         Place{kTipFirstRewardTag, {0, -68}}, Place{kTipSecondRewardTag, {115, -68}}}) {
+    engine::Node* text = tip->getChildByTag(p.tag);
+    ASSERT_NE(text, nullptr) << p.tag;
+    EXPECT_EQ(text->getPosition(), p.at) << p.tag;
+    EXPECT_FLOAT_EQ(text->getScale(), 0.7f) << p.tag;
+  }
+  EXPECT_FLOAT_EQ(tip->getChildByTag(kTipBackgroundTag)->getScale(), 1.0f);
+  EXPECT_EQ(textOf(tip, kTipCostTag), "攻击城1 需要粮饷 5");
+}
+
 TEST_F(ZhengZhanTipTest, LongNameShowsWhole) {
   CityInfo* city = CityInfo::create();
   city->name = std::string(300, 'a');
