@@ -158,7 +158,8 @@ void BM_TenActionRoundLayout(benchmark::State& state) {
 BENCHMARK(BM_TenActionRoundLayout)->Unit(benchmark::kMicrosecond);
 
 // A steady frame mid-round; with a range of 1000, after that many ten-action
-// rounds played through.
+// rounds played through. The counters are the field's nodes and running
+// actions at the first timed frame.
 void BM_SteadyMidRoundFrame(benchmark::State& state) {
   DVBattleLayer* layer = startReplay();
   Scheduler::sharedScheduler()->unscheduleAllSelectors();
@@ -170,14 +171,14 @@ void BM_SteadyMidRoundFrame(benchmark::State& state) {
   }
   layer->field()->playRound(ten);
   for (int i = 0; i < 30; ++i) director->step(kFrame);
-  for (auto _ : state) {
-    director->step(kFrame);
-    glFinish();
-  }
   double nodes = 0, actions = 0;
   countTree(layer, &nodes, &actions);
   state.counters["nodes"] = nodes;
   state.counters["actions"] = actions;
+  for (auto _ : state) {
+    director->step(kFrame);
+    glFinish();
+  }
   endReplay();
 }
 BENCHMARK(BM_SteadyMidRoundFrame)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
