@@ -236,13 +236,40 @@ void DVSoldierSprite::setFlipX(bool flip) {
 engine::Animate* DVSoldierSprite::animationOf(SoldierAnimation animation, float rate) const {
   const int first = firstSoldierFrame(m_soldierType, animation);
   const int last = lastSoldierFrame(m_soldierType, animation);
-  engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
   engine::Animation* frames = engine::Animation::animation();
-  for (int number = first; number <= last; ++number) {
-    const std::string name = getFrameName(number);
-    if (cache->hasSpriteFrame(name)) frames->addFrame(cache->spriteFrameByName(name));
-  }
+  for (engine::SpriteFrame* frame : framesOf(animation)) frames->addFrame(frame);
   return engine::Animate::create(static_cast<float>(last - first + 1) / rate, frames, false);
+}
+
+// A replay plays the same few animations thousands of times: the frames found
+// are kept (without a reference) until the frame cache next changes.
+const std::vector<engine::SpriteFrame*>& DVSoldierSprite::framesOf(SoldierAnimation animation) const {
+  struct Found {
+    unsigned long generation = 0;
+    bool looked = false;
+    std::vector<engine::SpriteFrame*> frames;
+  };
+  static Found found[kSoldierTypeCount][kSoldierAnimationCount];
+  Found& entry = found[static_cast<int>(m_soldierType)][static_cast<int>(animation)];
+  const unsigned long generation = engine::SpriteFrameCache::generation();
+  if (entry.looked && entry.generation == generation) return entry.frames;
+  engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+  entry.frames.clear();
+  const int last = lastSoldierFrame(m_soldierType, animation);
+  for (int number = firstSoldierFrame(m_soldierType, animation); number <= last; ++number) {
+    const std::string name = getFrameName(number);
+    if (cache->hasSpriteFrame(name)) entry.frames.push_back(cache->spriteFrameByName(name));
+  }
+  entry.looked = true;
+  entry.generation = generation;
+  return entry.frames;
+}
+
+// The first figure runs the action itself, the others copies.
+void DVSoldierSprite::runOnFigures(engine::Action* action) {
+  const unsigned figures = m_figures->count();
+  for (unsigned i = 0; i < figures; ++i)
+    static_cast<engine::Node*>(m_figures->objectAtIndex(i))->runAction(i == 0 ? action : action->copy());
 }
 
 void DVSoldierSprite::runMoveAction() {
@@ -251,14 +278,11 @@ void DVSoldierSprite::runMoveAction() {
   runAction(engine::Sequence::createWithTwoActions(
       engine::MoveBy::create(kMoveDuration, engine::Point(m_flipX ? -dx : dx, 0)),
       engine::CallFunc::create(this, engine::selector(&DVSoldierSprite::moveEnded))));
-  engine::RepeatForever* walk =
-      engine::RepeatForever::create(animationOf(kSoldierMove, kMoveRate));
-  for (engine::Object* figure : *m_figures) static_cast<engine::Node*>(figure)->runAction(walk->copy());
+  runOnFigures(engine::RepeatForever::create(animationOf(kSoldierMove, kMoveRate)));
 }
 
 void DVSoldierSprite::runAttackAction() {
-  engine::FiniteTimeAction* attack = animationOf(kSoldierAttack, kActionRate);
-  for (engine::Object* figure : *m_figures) static_cast<engine::Node*>(figure)->runAction(attack->copy());
+  runOnFigures(animationOf(kSoldierAttack, kActionRate));
 }
 
 float DVSoldierSprite::attackDuration() const { return soldierTypeInfo(m_soldierType).attackDuration; }
@@ -309,9 +333,8 @@ void DVSoldierSprite::removeNumber(engine::Node* number) { number->removeFromPar
 
 void DVSoldierSprite::runHurtAction(int delay) {
   const float hurtTime = hurtDuration();
-  engine::FiniteTimeAction* hit = engine::Sequence::createWithTwoActions(
-      engine::DelayTime::create(static_cast<float>(delay)), animationOf(kSoldierHurt, kActionRate));
-  for (engine::Object* figure : *m_figures) static_cast<engine::Node*>(figure)->runAction(hit->copy());
+  runOnFigures(engine::Sequence::createWithTwoActions(engine::DelayTime::create(static_cast<float>(delay)),
+                                                      animationOf(kSoldierHurt, kActionRate)));
   runAction(engine::Sequence::createWithTwoActions(
       engine::DelayTime::create(hurtTime + static_cast<float>(delay) + kHurtSettle),
       engine::CallFunc::create(this, engine::selector(&DVSoldierSprite::moveEnded))));

@@ -18,6 +18,7 @@
 #include "host/engine/Sprite.h"
 
 namespace engine {
+class Action;
 class Animate;
 class Array;
 class LabelTTF;
@@ -96,6 +97,8 @@ class DVSoldierSprite : public engine::Sprite {
   void removeNumber(engine::Node* number);
   // The animation's frames found in the cache over (frame count) / rate seconds.
   engine::Animate* animationOf(SoldierAnimation animation, float rate) const;
+  const std::vector<engine::SpriteFrame*>& framesOf(SoldierAnimation animation) const;
+  void runOnFigures(engine::Action* action);
 
   int m_soldierCount;
   std::vector<Buff> m_buffs;

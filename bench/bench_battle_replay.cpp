@@ -104,11 +104,27 @@ void endReplay() {
   AutoreleasePool::sharedPool()->drain();
 }
 
-// Stops what a laid-out round left pending, outside the timing.
+// Puts the field back as it was before the round, outside the timing: the
+// timers and actions the round left pending stop and its floating numbers
+// (tag 1000 on the groups) go, so every iteration lays out the same round on
+// the same field.
 void settle(DVBattleLayer* layer) {
   Scheduler::sharedScheduler()->unscheduleAllSelectors();
+  ActionManager::sharedManager()->removeAllActions();
+  for (Node* child : layer->field()->getChildren()) {
+    std::vector<Node*> numbers;
+    for (Node* part : child->getChildren())
+      if (part->getTag() == 1000) numbers.push_back(part);
+    for (Node* number : numbers) number->removeFromParentAndCleanup(true);
+  }
   Director::sharedDirector()->step(0);
-  for (Node* child : layer->field()->getChildren()) child->stopAllActions();
+}
+
+// The nodes of a subtree and the actions running on them.
+void countTree(Node* node, double* nodes, double* actions) {
+  *nodes += 1;
+  *actions += node->numberOfRunningActions();
+  for (Node* child : node->getChildren()) countTree(child, nodes, actions);
 }
 
 void BM_LargeRoundFrame(benchmark::State& state) {
@@ -142,7 +158,8 @@ void BM_TenActionRoundLayout(benchmark::State& state) {
 BENCHMARK(BM_TenActionRoundLayout)->Unit(benchmark::kMicrosecond);
 
 // A steady frame mid-round; with a range of 1000, after that many ten-action
-// rounds played through.
+// rounds played through. The counters are the field's nodes and running
+// actions at the first timed frame.
 void BM_SteadyMidRoundFrame(benchmark::State& state) {
   DVBattleLayer* layer = startReplay();
   Scheduler::sharedScheduler()->unscheduleAllSelectors();
@@ -154,6 +171,10 @@ void BM_SteadyMidRoundFrame(benchmark::State& state) {
   }
   layer->field()->playRound(ten);
   for (int i = 0; i < 30; ++i) director->step(kFrame);
+  double nodes = 0, actions = 0;
+  countTree(layer, &nodes, &actions);
+  state.counters["nodes"] = nodes;
+  state.counters["actions"] = actions;
   for (auto _ : state) {
     director->step(kFrame);
     glFinish();

@@ -25,10 +25,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   action->startWithTarget(target);
 }
 
-void ActionManager::removeSlot(Slot& slot) {
+void ActionManager::removeSlot(Entry* entry, Slot& slot) {
   Action* action = slot.action;
   slot.action = nullptr;
-  m_targets.noteRemoval();
+  m_targets.noteRemoval(entry);
   action->release();
 }
 
@@ -38,7 +38,7 @@ void ActionManager::removeAction(Action* action) {
   if (!entry) return;
   for (Slot& slot : entry->items) {
     if (slot.action == action) {
-      removeSlot(slot);
+      removeSlot(entry, slot);
       break;
     }
   }
@@ -50,7 +50,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
   if (!entry) return;
   for (Slot& slot : entry->items) {
     if (slot.action && slot.action->getTag() == tag) {
-      removeSlot(slot);
+      removeSlot(entry, slot);
       break;
     }
   }
@@ -61,15 +61,16 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   Entry* entry = m_targets.find(target);
   if (!entry) return;
   for (Slot& slot : entry->items) {
-    if (slot.action) removeSlot(slot);
+    if (slot.action) removeSlot(entry, slot);
   }
   m_targets.compactIfIdle();
 }
 
 void ActionManager::removeAllActions() {
   for (std::size_t i = 0; i < m_targets.size(); ++i) {
-    for (Slot& slot : m_targets.at(i)->items) {
-      if (slot.action) removeSlot(slot);
+    Entry* entry = m_targets.at(i);
+    for (Slot& slot : entry->items) {
+      if (slot.action) removeSlot(entry, slot);
     }
   }
   m_targets.compactIfIdle();
@@ -121,7 +122,7 @@ void ActionManager::tick(float dt) {
       // Still ours (not removed by its own step) and finished: stop it.
       if (entry->items[j].action == action && action->isDone()) {
         action->stop();
-        if (entry->items[j].action == action) removeSlot(entry->items[j]);
+        if (entry->items[j].action == action) removeSlot(entry, entry->items[j]);
       }
       action->release();
     }

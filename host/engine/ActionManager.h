@@ -50,7 +50,7 @@ class ActionManager {
   };
   using Entry = TargetEntries<Slot>::Entry;
 
-  void removeSlot(Slot& slot);
+  void removeSlot(Entry* entry, Slot& slot);
 
   TargetEntries<Slot> m_targets;  // a tick is the walk of the entries
 };

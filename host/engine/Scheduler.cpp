@@ -50,7 +50,7 @@ void Scheduler::unscheduleSelector(FloatSelector selector, Object* target) {
   std::vector<Object*> released;
   for (Timer& timer : entry->items) {
     if (!timer.removed && timer.floatSelector == selector) {
-      removeTimer(timer, released);
+      removeTimer(entry, timer, released);
       break;
     }
   }
@@ -77,7 +77,7 @@ void Scheduler::unscheduleSelector(ObjectSelector selector, Object* target) {
   if (Entry* entry = m_targets.find(target)) {
     for (Timer& timer : entry->items) {
       if (!timer.removed && timer.objectSelector == selector) {
-        removeTimer(timer, released);
+        removeTimer(entry, timer, released);
         found = true;
         break;
       }
@@ -94,7 +94,7 @@ void Scheduler::unscheduleAllSelectorsForTarget(Object* target) {
   std::vector<Object*> released;
   if (Entry* entry = m_targets.find(target)) {
     for (Timer& timer : entry->items) {
-      if (!timer.removed) removeTimer(timer, released);
+      if (!timer.removed) removeTimer(entry, timer, released);
     }
   }
   removePendingHandOffs(target, nullptr, false, released);
@@ -105,8 +105,9 @@ void Scheduler::unscheduleAllSelectorsForTarget(Object* target) {
 void Scheduler::unscheduleAllSelectors() {
   std::vector<Object*> released;
   for (std::size_t i = 0; i < m_targets.size(); ++i) {
-    for (Timer& timer : m_targets.at(i)->items) {
-      if (!timer.removed) removeTimer(timer, released);
+    Entry* entry = m_targets.at(i);
+    for (Timer& timer : entry->items) {
+      if (!timer.removed) removeTimer(entry, timer, released);
     }
   }
   removePendingHandOffs(nullptr, nullptr, false, released);
@@ -114,11 +115,11 @@ void Scheduler::unscheduleAllSelectors() {
   releaseAll(released);
 }
 
-void Scheduler::removeTimer(Timer& timer, std::vector<Object*>& released) {
+void Scheduler::removeTimer(Entry* entry, Timer& timer, std::vector<Object*>& released) {
   timer.removed = true;
   if (timer.object) released.push_back(timer.object);
   timer.object = nullptr;
-  m_targets.noteRemoval();
+  m_targets.noteRemoval(entry);
 }
 
 // Takes matching hand-offs out of the queue (all targets when `target` is
@@ -222,7 +223,7 @@ void Scheduler::fire(Entry* entry, std::size_t index) {
     const float elapsed = static_cast<float>(timer.elapsed);
     if (oneShot) {
       timer.removed = true;
-      m_targets.noteRemoval();
+      m_targets.noteRemoval(entry);
     }
     (target->*selector)(elapsed);
   } else {
@@ -234,7 +235,7 @@ void Scheduler::fire(Entry* entry, std::size_t index) {
       // the same selector.
       timer.object = nullptr;
       timer.removed = true;
-      m_targets.noteRemoval();
+      m_targets.noteRemoval(entry);
     } else if (object) {
       object->retain();  // the selector may unschedule its own timer
     }

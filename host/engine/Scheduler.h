@@ -105,7 +105,7 @@ class Scheduler {
   };
 
   // Marks the timer removed; its object goes to `released`.
-  void removeTimer(Timer& timer, std::vector<Object*>& released);
+  void removeTimer(Entry* entry, Timer& timer, std::vector<Object*>& released);
   void removePendingHandOffs(Object* target, ObjectSelector selector, bool firstOnly, std::vector<Object*>& released);
   void fire(Entry* entry, std::size_t index);
   void moveHandOffsIn();

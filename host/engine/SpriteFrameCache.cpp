@@ -16,6 +16,7 @@ namespace {
 
 const char* const kTag = "spriteframecache";
 SpriteFrameCache* sharedCache = nullptr;
+unsigned long frameGeneration = 0;
 
 // The keys of a frame dictionary, by sheet format.
 struct FrameKeys {
@@ -68,7 +69,10 @@ SpriteFrameCache* SpriteFrameCache::sharedSpriteFrameCache() {
 void SpriteFrameCache::purgeSharedSpriteFrameCache() {
   delete sharedCache;
   sharedCache = nullptr;
+  ++frameGeneration;
 }
+
+unsigned long SpriteFrameCache::generation() { return frameGeneration; }
 
 SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
 
@@ -130,6 +134,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* sheet, Texture2
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
   if (!frame) return;
   frame->retain();
+  ++frameGeneration;
   if (frame->getName().empty()) frame->setName(name);
   auto found = m_frames.find(name);
   if (found != m_frames.end()) {
@@ -154,6 +159,7 @@ bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const { return m_
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
   auto found = m_frames.find(name);
   if (found == m_frames.end()) return;
+  ++frameGeneration;
   found->second->release();
   m_frames.erase(found);
 }
@@ -169,6 +175,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
+  ++frameGeneration;
   for (auto& entry : m_frames) entry.second->release();
   m_frames.clear();
 }
@@ -176,6 +183,7 @@ void SpriteFrameCache::removeSpriteFrames() {
 void SpriteFrameCache::removeUnusedSpriteFrames() {
   for (auto it = m_frames.begin(); it != m_frames.end();) {
     if (it->second->retainCount() == 1) {
+      ++frameGeneration;
       it->second->release();
       it = m_frames.erase(it);
     } else {

@@ -43,6 +43,10 @@ class SpriteFrameCache {
   // Drops the frames that only the cache holds.
   void removeUnusedSpriteFrames();
   unsigned count() const { return static_cast<unsigned>(m_frames.size()); }
+  // Changes whenever a frame is added, replaced or removed (and when the
+  // shared cache is purged): a caller may keep frames it looked up, without a
+  // reference, while the generation stays.
+  static unsigned long generation();
 
  private:
   SpriteFrameCache() = default;

@@ -12,6 +12,13 @@
 // remove; an item made during a walk carries that walk's serial, so the owner
 // can leave it for the next one.
 //
+// Compaction looks only at the entries that had an item removed, so tearing
+// down a scene whose thousands of targets leave one by one stays linear. An
+// entry left without items is gone at once (find no longer gives it, its
+// target's reference is in the pool) but may keep its place, empty and
+// without target, until the next walk begins or the gone ones outnumber the
+// rest; a walk never meets a gone entry.
+//
 // Rendering thread only.
 #pragma once
 
@@ -30,8 +37,9 @@ template <typename Item>
 class TargetEntries {
  public:
   struct Entry {
-    Object* target = nullptr;  // retained while the entry exists
+    Object* target = nullptr;  // retained while the entry exists; null once it is gone
     bool paused = false;
+    bool hasRemovals = false;  // listed for the next compaction
     std::vector<Item> items;
   };
 
@@ -61,6 +69,7 @@ class TargetEntries {
     return entry && entry->paused;
   }
 
+  // Entries by index, gone ones included (they have no items and no target).
   std::size_t size() const { return m_entries.size(); }
   Entry* at(std::size_t index) const { return m_entries[index].get(); }
 
@@ -71,6 +80,7 @@ class TargetEntries {
   uint64_t beginWalk() {
     ++m_serial;
     compactIfIdle();
+    dropGoneEntries();
     m_walking = true;
     return m_serial;
   }
@@ -79,38 +89,49 @@ class TargetEntries {
     compactIfIdle();
   }
 
-  // An item has been marked removed.
-  void noteRemoval() { m_needsCompaction = true; }
+  // An item of the entry has been marked removed.
+  void noteRemoval(Entry* entry) {
+    if (entry->hasRemovals) return;
+    entry->hasRemovals = true;
+    m_withRemovals.push_back(entry);
+  }
 
   // Outside a walk: erases the removed items, and the entries left without any.
   void compactIfIdle() {
-    if (m_walking || !m_needsCompaction) return;
-    m_needsCompaction = false;
+    if (m_walking || m_withRemovals.empty()) return;
+    std::vector<Entry*> touched;
+    touched.swap(m_withRemovals);
     std::vector<Object*> finished;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-      Entry* entry = m_entries[i].get();
+    for (Entry* entry : touched) {
+      entry->hasRemovals = false;
       auto& items = entry->items;
       items.erase(std::remove_if(items.begin(), items.end(), [](const Item& item) { return item.isRemoved(); }),
                   items.end());
-      if (items.empty()) {
-        m_byTarget.erase(entry->target);
-        finished.push_back(entry->target);
-        m_entries[i].reset();
-      } else {
-        if (kept != i) m_entries[kept] = std::move(m_entries[i]);
-        ++kept;
-      }
+      if (!items.empty()) continue;
+      m_byTarget.erase(entry->target);
+      finished.push_back(entry->target);
+      entry->target = nullptr;
+      ++m_gone;
     }
-    m_entries.resize(kept);
+    if (m_gone * 2 > m_entries.size()) dropGoneEntries();
     for (Object* target : finished) target->autorelease();
   }
 
  private:
+  // Erases the gone entries, keeping the order of the others.
+  void dropGoneEntries() {
+    if (m_gone == 0) return;
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [](const std::unique_ptr<Entry>& entry) { return !entry->target; }),
+                    m_entries.end());
+    m_gone = 0;
+  }
+
   std::vector<std::unique_ptr<Entry>> m_entries;  // in the order targets first came
   std::unordered_map<Object*, Entry*> m_byTarget;
+  std::vector<Entry*> m_withRemovals;  // entries with items marked removed
+  std::size_t m_gone = 0;              // entries left without items, still in m_entries
   bool m_walking = false;
-  bool m_needsCompaction = false;
   uint64_t m_serial = 0;
 };
 

@@ -351,6 +351,27 @@ TEST_F(SoldierSpriteTest, MissingFramesAreLeftOut) {
   EXPECT_EQ(empty->getSoldierCount(), 7);
 }
 
+// The animations take the frames the cache holds when they start: none while
+// the sheet is out, its frames again once it is back.
+TEST_F(SoldierSpriteTest, AnimationsTakeTheFramesTheCacheHoldsNow) {
+  DVSoldierSprite* first = add(kSoldierFootman, 50);
+  DVSoldierSprite* second = add(kSoldierFootman, 50);
+  first->runAttackAction();
+  steps(3, 1 / 60.0f);
+  EXPECT_NE(figure(first, 0)->getDisplayFrameName(), "BuBing0001.png");
+
+  frames()->removeSpriteFramesFromFile("battle/SoldierAnim.plist");
+  second->runAttackAction();
+  steps(3, 1 / 60.0f);
+  EXPECT_EQ(figure(second, 0)->getDisplayFrameName(), "BuBing0001.png");
+
+  seconds(1);
+  frames()->addSpriteFramesWithFile("battle/SoldierAnim.plist");
+  second->runAttackAction();
+  steps(3, 1 / 60.0f);
+  EXPECT_NE(figure(second, 0)->getDisplayFrameName(), "BuBing0001.png");
+}
+
 TEST_F(SoldierSpriteTest, BuffsShowTheirIconForTheirRounds) {
   DVSoldierSprite* group = add(kSoldierFootman, 100);
   group->setBuff(1, 3);

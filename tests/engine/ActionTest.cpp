@@ -213,6 +213,55 @@ TEST_F(ActionTest, ActionsStartedWhileActionsStepBeginNextFrame) {
   starter->release();
 }
 
+// A scene of thousands of moving nodes torn down one by one, outside the
+// action tick, then the rest stepped: each node that left is released once,
+// when the frame's pool drains; the nodes that stayed step in the order they
+// began, and a node that starts again after stopping steps last.
+TEST_F(ActionTest, ThousandsOfNodesLeavingOneByOneAreReleasedAndTheRestKeepTheirOrder) {
+  constexpr int kNodes = 3000;
+  constexpr int kKeptEvery = 500;
+  int destroyed = 0;
+  std::vector<Node*> nodes;
+  for (int i = 0; i < kNodes; ++i) {
+    Counted* moving = new Counted(&destroyed);
+    scene->addChild(moving);
+    moving->release();
+    if (i % kKeptEvery == 0) {
+      moving->runAction(Logged::create(std::to_string(i), 1));
+    } else {
+      moving->runAction(MoveBy::create(1, Point(1, 0)));
+      moving->runAction(RotateBy::create(1, 90));
+    }
+    nodes.push_back(moving);
+  }
+  director()->step(0);
+  actionLog.clear();
+  ActionManager* manager = ActionManager::sharedManager();
+  int left = 0;
+  for (int i = 0; i < kNodes; ++i) {
+    if (i % kKeptEvery == 0) continue;
+    nodes[static_cast<size_t>(i)]->removeFromParentAndCleanup(true);
+    ++left;
+  }
+  EXPECT_EQ(destroyed, 0);  // the manager's references wait for the pool
+  nodes[0]->stopAllActions();
+  nodes[0]->runAction(Logged::create("again", 1));
+  director()->step(0.5f);
+  EXPECT_EQ(destroyed, left);
+  EXPECT_EQ(actionLog, (std::vector<std::string>{"start again", "500 0.50", "1000 0.50", "1500 0.50", "2000 0.50",
+                                                 "2500 0.50", "again 0.50"}));
+  EXPECT_EQ(manager->numberOfRunningActionsInTarget(nodes[500]), 1u);
+  EXPECT_EQ(manager->numberOfRunningActionsInTarget(nodes[0]), 1u);
+
+  // The rest leave as well, then a new node is stepped alone.
+  for (int i = kKeptEvery; i < kNodes; i += kKeptEvery) nodes[static_cast<size_t>(i)]->removeFromParentAndCleanup(true);
+  actionLog.clear();
+  node->runAction(Logged::create("new", 1));
+  director()->step(0.5f);
+  EXPECT_EQ(destroyed, kNodes - 1);
+  EXPECT_EQ(actionLog, (std::vector<std::string>{"start new", "again 1.00", "stop again", "new 0.50"}));
+}
+
 TEST_F(ActionTest, CopiesAreIndependent) {
   MoveBy* move = MoveBy::create(1, Point(10, 0));
   Node* second = Node::node();

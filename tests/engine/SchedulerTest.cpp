@@ -232,6 +232,50 @@ TEST_F(SchedulerTest, TargetIsHeldWhileItHasTimers) {
   EXPECT_EQ(recorder->retainCount(), before);
 }
 
+// A target that logs its number when its timer fires.
+class Ticking : public Object {
+ public:
+  Ticking(int n, std::vector<int>* log, int* destroyed) : m_number(n), m_log(log), m_destroyed(destroyed) {}
+  ~Ticking() override { ++*m_destroyed; }
+  void tick(float) { m_log->push_back(m_number); }
+
+ private:
+  int m_number;
+  std::vector<int>* m_log;
+  int* m_destroyed;
+};
+
+// Thousands of targets with a timer each, unscheduled one by one outside a
+// tick: each is released once, when the frame's pool drains, and the timers
+// left fire in the order their targets came, a target scheduled anew last.
+TEST_F(SchedulerTest, ThousandsOfTargetsLeavingOneByOneAreReleasedAndTheRestKeepTheirOrder) {
+  constexpr int kTargets = 3000;
+  constexpr int kKeptEvery = 1000;
+  std::vector<int> log;
+  int destroyed = 0;
+  std::vector<Ticking*> targets;
+  for (int i = 0; i < kTargets; ++i) {
+    Ticking* target = new Ticking(i, &log, &destroyed);
+    scheduler()->scheduleSelector(selector(&Ticking::tick), target, 0.5f, false);
+    targets.push_back(target);
+  }
+  for (Ticking* target : targets) target->release();
+  for (int i = 0; i < kTargets; ++i) {
+    if (i % kKeptEvery != 0) scheduler()->unscheduleAllSelectorsForTarget(targets[static_cast<size_t>(i)]);
+  }
+  Ticking* first = targets[0];
+  scheduler()->unscheduleSelector(selector(&Ticking::tick), first);
+  scheduler()->scheduleSelector(selector(&Ticking::tick), first, 0.5f, false);
+  EXPECT_EQ(destroyed, 0);  // the scheduler's references wait for the pool
+  run({0, 0.5f});
+  EXPECT_EQ(destroyed, kTargets - kTargets / kKeptEvery);
+  EXPECT_EQ(log, (std::vector<int>{1000, 2000, 0}));
+  EXPECT_EQ(scheduler()->timersForTarget(targets[1000]).size(), 1u);
+  for (int i = 0; i < kTargets; i += kKeptEvery) scheduler()->unscheduleAllSelectorsForTarget(targets[static_cast<size_t>(i)]);
+  run({0});
+  EXPECT_EQ(destroyed, kTargets);
+}
+
 // A worker hands objects off while the rendering thread steps frames: every
 // object arrives once, in the order made, on the rendering thread, and is
 // released once.
