@@ -12,6 +12,7 @@
 #include "citymap/DVRootLayer.h"
 #include "host/engine/Array.h"
 #include "host/engine/Director.h"
+#include "sim/MapTouches.h"
 #include "sim/SimDriver.h"
 
 namespace sim {
@@ -33,10 +34,6 @@ bool touchAt(SimContext& context, const char* method, const engine::Point& point
 bool tapAt(SimContext& context, const engine::Point& point) {
   const bool down = touchAt(context, "nativeTouchesBegin", point);
   return touchAt(context, "nativeTouchesEnd", point) && down;
-}
-
-std::string pointText(const engine::Point& point) {
-  return "(" + std::to_string(static_cast<int>(point.x)) + ", " + std::to_string(static_cast<int>(point.y)) + ")";
 }
 
 // The window's middle.

@@ -41,34 +41,9 @@ constexpr double kReplySeconds = 10;
 // Where the middle of the three buildings is dragged to (window, y up).
 const engine::Point kRowInWindow(480, 120);
 
-DVBuildingSprite* buildingWithId(int itemId) {
-  for (engine::Object* object : *mapLayer->buildingSprites()) {
-    auto* sprite = static_cast<DVBuildingSprite*>(object);
-    if (sprite->getModel() && sprite->getItemId() == itemId) return sprite;
-  }
-  return nullptr;
-}
-
-engine::Point middleOf(DVBuildingSprite* sprite) {
-  const engine::Size size = sprite->getContentSize();
-  return sprite->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-}
-
-std::string pointText(const engine::Point& point) {
-  return "(" + std::to_string(static_cast<int>(point.x)) + ", " + std::to_string(static_cast<int>(point.y)) + ")";
-}
-
-// One finger through the renderer's touch native at a window point, then a
-// frame of no time: a reply that a slow frame already receives starts its
-// effect at the same game time as one that comes later.
-void touch(SimContext& context, const char* method, const engine::Point& point) {
-  touchInView(context.env, method, point.x, engine::Director::sharedDirector()->getWinSize().height - point.y);
-  renderFrame(0);
-}
-
 // A point on the building that no sprite before it takes, or a failure.
 bool findBuilding(int itemId, DVBuildingSprite*& building, engine::Point& point, std::string& error) {
-  building = buildingWithId(itemId);
+  building = mapSpriteWithItemId(itemId);
   if (!building) {
     error = "no building " + std::to_string(itemId) + " on the map";
     return false;
@@ -125,18 +100,18 @@ StepResult outputBuildingsInTheOpen(SimContext& context) {
 }
 
 StepResult showOutputBuildings(SimContext& context) {
-  DVBuildingSprite* buildings[] = {buildingWithId(kWaitingOutput), buildingWithId(kTwoGenerations),
-                                   buildingWithId(kPlatform)};
+  DVBuildingSprite* buildings[] = {mapSpriteWithItemId(kWaitingOutput), mapSpriteWithItemId(kTwoGenerations),
+                                   mapSpriteWithItemId(kPlatform)};
   engine::Point sum;
   for (DVBuildingSprite* building : buildings) {
     if (!building) return {StepOutcome::Failed, "the canned output buildings are not on the map"};
-    sum = sum + middleOf(building);
+    sum = sum + windowMiddleOf(building);
   }
   // Their row towards the window's bottom, as far as the map's edge lets it come.
   dragMap(context, kRowInWindow - engine::Point(sum.x / 3, sum.y / 3));
   std::string where;
   for (DVBuildingSprite* building : buildings) {
-    where += " " + std::to_string(building->getItemXmlId()) + " at " + pointText(middleOf(building));
+    where += " " + std::to_string(building->getItemXmlId()) + " at " + pointText(windowMiddleOf(building));
   }
   return {StepOutcome::Done, "the map dragged:" + where};
 }
@@ -151,8 +126,8 @@ StepResult tapGeneratingBuilding(SimContext& context) {
     return {StepOutcome::Failed, "the building has not two generations open"};
   }
   harvestableStar->retain();
-  touch(context, "nativeTouchesBegin", point);
-  touch(context, "nativeTouchesEnd", point);
+  touchAtWindowPoint(context, "nativeTouchesBegin", point, 0);
+  touchAtWindowPoint(context, "nativeTouchesEnd", point, 0);
   const bool starChanged = building->getStarSprite() && building->getStarSprite() != harvestableStar;
   harvestableStar->release();
   // The work animation's second (and the frame of its end), the generate
@@ -182,8 +157,8 @@ StepResult tapHarvestableBuilding(SimContext& context) {
   DVALLGainSprite* gain = building->getGainSprite();
   if (!gain || !gain->getIsHasOutPut()) return {StepOutcome::Failed, "no output waits on the building"};
   gain->retain();
-  touch(context, "nativeTouchesBegin", point);
-  touch(context, "nativeTouchesEnd", point);
+  touchAtWindowPoint(context, "nativeTouchesBegin", point, 0);
+  touchAtWindowPoint(context, "nativeTouchesEnd", point, 0);
   const int waited = renderUntil([gain] { return !gain->getIsHasOutPut(); }, kReplySeconds);
   const int amount = gain->getAmount();
   gain->release();
@@ -196,7 +171,7 @@ StepResult holdTrainingPlatform(SimContext& context) {
   engine::Point point;
   std::string error;
   if (!findBuilding(kPlatform, platform, point, error)) return {StepOutcome::Failed, error};
-  touch(context, "nativeTouchesBegin", point);
+  touchAtWindowPoint(context, "nativeTouchesBegin", point, 0);
   // Past the long press, well before the tip's end.
   renderFrames(static_cast<int>(DVBuildingSprite::kLongPressDelay / kFrameTime) + 4);
   DVPanelLayer* panel = DVRootLayer::getPanelLayer();

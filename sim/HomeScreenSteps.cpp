@@ -33,8 +33,7 @@ StepResult tapAuxiliaryCity(SimContext& context) {
   }
   if (!city) return {StepOutcome::Failed, "no auxiliary city on the map"};
   // The player first drags the map so that the city comes towards the window's middle.
-  const engine::Size size = city->getContentSize();
-  dragMap(context, travelToMiddle(city->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2))));
+  dragMap(context, travelToMiddle(windowMiddleOf(city)));
 
   const engine::Size window = engine::Director::sharedDirector()->getWinSize();
   engine::Point point;

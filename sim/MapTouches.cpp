@@ -29,8 +29,7 @@ DVBuildingSprite* claimantAt(const engine::Point& point) {
 }
 
 bool pointTakenBy(DVBuildingSprite* sprite, engine::Point& found) {
-  const engine::Size size = sprite->getContentSize();
-  return pointTakenBy(sprite, sprite->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)), found);
+  return pointTakenBy(sprite, windowMiddleOf(sprite), found);
 }
 
 bool pointTakenBy(DVBuildingSprite* sprite, const engine::Point& start, engine::Point& found) {
@@ -65,5 +64,29 @@ void dragMap(SimContext& context, const engine::Point& travel) {
 }
 
 engine::Point travelToMiddle(const engine::Point& point) { return windowMiddle() - point; }
+
+DVBuildingSprite* mapSpriteWithItemId(int itemId) {
+  for (engine::Object* object : *mapLayer->buildingSprites()) {
+    auto* sprite = static_cast<DVBuildingSprite*>(object);
+    if (sprite->getItemId() == itemId) return sprite;
+  }
+  return nullptr;
+}
+
+engine::Point windowMiddleOf(DVBuildingSprite* sprite) {
+  const engine::Size size = sprite->getContentSize();
+  return sprite->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
+bool touchAtWindowPoint(SimContext& context, const char* method, const engine::Point& point, float dt) {
+  const bool ok =
+      touchInView(context.env, method, point.x, engine::Director::sharedDirector()->getWinSize().height - point.y);
+  renderFrame(dt);
+  return ok;
+}
+
+std::string pointText(const engine::Point& point) {
+  return "(" + std::to_string(static_cast<int>(point.x)) + ", " + std::to_string(static_cast<int>(point.y)) + ")";
+}
 
 }  // namespace sim

@@ -5,6 +5,8 @@
 // Window points are the GL ones (y up), as the sprites take them.
 #pragma once
 
+#include <string>
+
 #include "host/engine/Geometry.h"
 #include "sim/SimContext.h"
 
@@ -24,5 +26,16 @@ bool pointTakenBy(DVBuildingSprite* sprite, const engine::Point& start, engine::
 void dragMap(SimContext& context, const engine::Point& travel);
 // The travel that brings a window point to the window's middle.
 engine::Point travelToMiddle(const engine::Point& point);
+// The first sprite of the map's list with that item id; null for none.
+DVBuildingSprite* mapSpriteWithItemId(int itemId);
+// The window point of a sprite's middle.
+engine::Point windowMiddleOf(DVBuildingSprite* sprite);
+// One finger at a window point through the renderer's touch native `method`
+// (in view coordinates, y down), then one frame of `dt` seconds: with 0, a
+// reply that a slow frame already receives starts its effect at the same game
+// time as one that comes later. False when the native is missing.
+bool touchAtWindowPoint(SimContext& context, const char* method, const engine::Point& point, float dt);
+// "(x, y)" of a point, in whole points, for the transcript.
+std::string pointText(const engine::Point& point);
 
 }  // namespace sim

@@ -73,31 +73,6 @@ json_object* officerCopy(json_object* officer, int id) {
   return copy;
 }
 
-template <typename Sprite>
-Sprite* spriteWithId(int itemId) {
-  for (engine::Object* object : *mapLayer->buildingSprites()) {
-    auto* sprite = dynamic_cast<Sprite*>(object);
-    if (sprite && sprite->getItemId() == itemId) return sprite;
-  }
-  return nullptr;
-}
-
-engine::Point middleOf(DVBuildingSprite* sprite) {
-  const engine::Size size = sprite->getContentSize();
-  return sprite->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-}
-
-std::string pointText(const engine::Point& point) {
-  return "(" + std::to_string(static_cast<int>(point.x)) + ", " + std::to_string(static_cast<int>(point.y)) + ")";
-}
-
-// One finger through the renderer's touch native at a window point, then a
-// frame of no time: a reply that a slow frame already receives starts its
-// effect at the same game time as one that comes later.
-void touch(SimContext& context, const char* method, const engine::Point& point) {
-  touchInView(context.env, method, point.x, engine::Director::sharedDirector()->getWinSize().height - point.y);
-  renderFrame(0);
-}
 
 }  // namespace
 
@@ -140,7 +115,7 @@ StepResult showSubCities(SimContext& context) {
   for (engine::Object* object : *mapLayer->buildingSprites()) {
     auto* sprite = static_cast<DVBuildingSprite*>(object);
     if (!dynamic_cast<DVSubCitySprite*>(sprite) && !dynamic_cast<DVAuxiliaryCitySprite*>(sprite)) continue;
-    sum = sum + middleOf(sprite);
+    sum = sum + windowMiddleOf(sprite);
     ++count;
   }
   if (count == 0) return {StepOutcome::Failed, "no lot and no auxiliary city on the map"};
@@ -149,14 +124,14 @@ StepResult showSubCities(SimContext& context) {
 }
 
 StepResult tapRuins(SimContext& context) {
-  DVSubCitySprite* ruins = spriteWithId<DVSubCitySprite>(kRuins);
+  DVSubCitySprite* ruins = dynamic_cast<DVSubCitySprite*>(mapSpriteWithItemId(kRuins));
   engine::Point point;
   if (!ruins || !ruins->record() || ruins->record()->ownerid() != DVSubCitySprite::kRuins) {
     return {StepOutcome::Failed, "no ruins on the map"};
   }
   if (!pointTakenBy(ruins, point)) return {StepOutcome::Failed, "no point of the window reaches the ruins"};
-  touch(context, "nativeTouchesBegin", point);
-  touch(context, "nativeTouchesEnd", point);
+  touchAtWindowPoint(context, "nativeTouchesBegin", point, 0);
+  touchAtWindowPoint(context, "nativeTouchesEnd", point, 0);
   const int waited = renderUntil(
       [ruins] { return ruins->record() && ruins->record()->ownerid() == DVSubCitySprite::kEmptyLot; }, kReplySeconds);
   if (waited < 0) return {StepOutcome::Failed, "the clean reply never came"};
@@ -164,14 +139,14 @@ StepResult tapRuins(SimContext& context) {
 }
 
 StepResult holdOwnedLot(SimContext& context) {
-  DVSubCitySprite* lot = spriteWithId<DVSubCitySprite>(kOwnedLot);
+  DVSubCitySprite* lot = dynamic_cast<DVSubCitySprite*>(mapSpriteWithItemId(kOwnedLot));
   engine::Point point;
   if (!lot) return {StepOutcome::Failed, "no owned lot on the map"};
   // A little above the lot's middle, so that the tip clears the bandits' heads.
-  if (!pointTakenBy(lot, middleOf(lot) + kHoldAboveMiddle, point)) {
+  if (!pointTakenBy(lot, windowMiddleOf(lot) + kHoldAboveMiddle, point)) {
     return {StepOutcome::Failed, "no point of the window reaches the owned lot"};
   }
-  touch(context, "nativeTouchesBegin", point);
+  touchAtWindowPoint(context, "nativeTouchesBegin", point, 0);
   // Past the long press, well before the tip's end.
   renderFrames(static_cast<int>(DVBuildingSprite::kLongPressDelay / kFrameTime) + 4);
   DVPanelLayer* panel = DVRootLayer::getPanelLayer();
