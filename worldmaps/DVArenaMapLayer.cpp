@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kButtonZ = 100;
 constexpr int kSignZ = 10;
-constexpr int kMessagePanelPage = 112;
 constexpr int kNoOrdersMessage = 60033;
 constexpr float kMoveSlack = 10;
 const char* const kFont = "ArialRoundedMTBold";
@@ -211,17 +210,8 @@ void DVArenaMapLayer::setFightLimit(int fights) {
 
 void DVArenaMapLayer::scaleMenu(DVMenu* menu) { menu->setScale(1.0f); }
 
-void DVArenaMapLayer::handelEvent(engine::Sprite* sprite) {
-  const int tag = sprite->getTag();
-  if (tag >= kFirstStrongholdTag && tag < kFirstStrongholdTag + kStrongholdCount) {
-    const engine::Point& at = sprite->getPosition();
-    openMenu(engine::Point(at.x, at.y + 80));
-    return;
-  }
+void DVArenaMapLayer::handleButton(int tag) {
   switch (tag) {
-    case kMessageButtonTag:
-      showMessagePanelJNI(kMessagePanelPage);
-      break;
     case kBackButtonTag:
       DVArenaScene::back();
       break;

@@ -36,7 +36,7 @@ class DVArenaMapLayer : public DVRoomMapLayer {
 
   void sendRequestRoom() override;
   void refreshWarThreatreLayer() override;
-  void handelEvent(engine::Sprite* sprite) override;
+  void handleButton(int tag) override;
   // Challenge: the shell's officer selection panel for the current platform.
   void callZhanLing() override;
   // The fights left, from the shell's troop-order dialog.

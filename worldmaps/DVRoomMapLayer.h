@@ -60,7 +60,10 @@ class DVRoomMapLayer : public engine::Layer, public TKHttpRequestDelegate, publi
   // point; a stronghold becomes the current one. Null when nothing is hit.
   engine::Sprite* getSpriteOnPoint(const engine::Point& point);
   void setHighLight(engine::Sprite* sprite, bool on);
-  virtual void handelEvent(engine::Sprite* sprite) = 0;
+  // A tap: a stronghold opens its menu, the message button the shell's
+  // message panel, any other button is the room's own.
+  void handelEvent(engine::Sprite* sprite);
+  virtual void handleButton(int tag) = 0;
   // The one-item menu at a point of the layer.
   void openMenu(const engine::Point& point);
   void closeMenu();

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr float kLongPressDelay = 0.5f;
+// The shell's message panel opens on this page.
+constexpr int kMessagePanelPage = 112;
 constexpr float kMenuLifetime = 3.5f;
 constexpr float kTipLifetime = 2.5f;
 constexpr float kTipScale = 0.8f;
@@ -74,6 +76,18 @@ void DVRoomMapLayer::touchUp(const engine::Point& point) {
   m_touchedSprite = nullptr;
   setHighLight(touched, false);
   if (hit == touched && !m_tipShown) handelEvent(touched);
+}
+
+void DVRoomMapLayer::handelEvent(engine::Sprite* sprite) {
+  const int tag = sprite->getTag();
+  if (isStronghold(sprite)) {
+    const engine::Point& at = sprite->getPosition();
+    openMenu(engine::Point(at.x, at.y + 80));
+  } else if (tag == kMessageButtonTag) {
+    showMessagePanelJNI(kMessagePanelPage);
+  } else {
+    handleButton(tag);
+  }
 }
 
 void DVRoomMapLayer::touchCancel() {

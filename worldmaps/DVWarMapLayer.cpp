@@ -21,7 +21,6 @@ namespace {
 constexpr float kSmallScale = 0.64f;
 constexpr int kButtonZ = 100;
 constexpr int kSignZ = 10;
-constexpr int kMessagePanelPage = 112;
 
 const DVStrongholdPlaces kNormalPlaces = {
     {0.5f, -30, 0.5f, 50},
@@ -150,17 +149,8 @@ void DVWarMapLayer::scaleMenu(DVMenu* menu) {
   }
 }
 
-void DVWarMapLayer::handelEvent(engine::Sprite* sprite) {
-  const int tag = sprite->getTag();
-  if (tag >= kFirstStrongholdTag && tag < kFirstStrongholdTag + kStrongholdCount) {
-    const engine::Point& at = sprite->getPosition();
-    openMenu(engine::Point(at.x, at.y + 80));
-    return;
-  }
+void DVWarMapLayer::handleButton(int tag) {
   switch (tag) {
-    case kMessageButtonTag:
-      showMessagePanelJNI(kMessagePanelPage);
-      break;
     case kBackButtonTag:
       isFirstLoadWar = false;
       DVWarScene::back();

@@ -31,7 +31,7 @@ class DVWarMapLayer : public DVRoomMapLayer {
 
   void sendRequestRoom() override;
   void refreshWarThreatreLayer() override;
-  void handelEvent(engine::Sprite* sprite) override;
+  void handleButton(int tag) override;
   // Occupy: the shell's officer selection panel for the current stronghold.
   void callZhanLing() override;
 
