@@ -37,8 +37,10 @@ class RecordingDelegate : public TKHttpRequestDelegate {
 TKHttpRequest* makeRequest(const std::string& url, int tag, TKHttpRequestDelegate* delegate, bool showHint = true);
 
 // Runs frames of 1/60 s (sleeping a millisecond between them) until `done`
-// holds or the time runs out; false on time-out.
-bool pumpFramesUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+// holds or the time runs out; false on time-out. The default is generous:
+// it only ends a wait that fails, and a login under ThreadSanitizer on a
+// loaded machine has taken more than 5 s.
+bool pumpFramesUntil(const std::function<bool()>& done, int timeoutMs = 20000);
 // Runs frames for about that long.
 void pumpFramesFor(int ms);
 
