@@ -68,10 +68,6 @@ JNIEnv* createVm() {
       {const_cast<char*>("-Djava.awt.headless=true"), nullptr},
       // the VM's own messages (JNI check warnings among them) stay off the sim's transcript
       {const_cast<char*>("-XX:+DisplayVMOutputToStderr"), nullptr},
-      // A fixed set of compiler threads: by default they start and end with the
-      // VM's load, and one ending while the leak check stops every thread at
-      // exit (the sanitizer builds) has crashed the check.
-      {const_cast<char*>("-XX:-UseDynamicNumberOfCompilerThreads"), nullptr},
   };
   JavaVMInitArgs args{};
   args.version = JNI_VERSION_1_8;
