@@ -2,6 +2,8 @@
 
 #include "citymap/DVGridMath.h"
 #include "citymap/DVGridOccupancy.h"
+#include "citymap/DVMapLayer.h"
+#include "host/engine/Engine.h"
 #include "model/ModelGlobals.h"
 
 namespace bench_city {
@@ -32,6 +34,25 @@ void makeCity(int firstId) {
     }
   }
   clearGridMap();
+}
+
+DVMapLayer* runCity() {
+  engine::Director* director = engine::Director::sharedDirector();
+  engine::Scene* scene = engine::Scene::node();
+  director->runWithScene(scene);
+  director->step(0);
+  DVMapLayer* map = DVMapLayer::node();
+  map->setAnchorPoint(engine::Point(0, 0));
+  scene->addChild(map);
+  map->setPosition(kStart);
+  map->loadMapInfo();
+  director->step(0);
+  return map;
+}
+
+void endScene() {
+  engine::Director::sharedDirector()->end();
+  engine::Director::sharedDirector()->step(0);
 }
 
 }  // namespace bench_city

@@ -4,6 +4,10 @@
 // own, the output buildings first.
 #pragma once
 
+#include "host/engine/Geometry.h"
+
+class DVMapLayer;
+
 namespace bench_city {
 
 constexpr int kOwnId = 1001;
@@ -13,5 +17,11 @@ constexpr int kDecorations = 140;
 // The own account (userInfo, currentUser) with that city; the buildings' ids
 // run from firstId in list order. The occupancy grid is left empty.
 void makeCity(int firstId);
+// Where the map stands when its scene starts.
+const engine::Point kStart(-100, -200);
+// A running scene holding a map at its start position with the city loaded.
+DVMapLayer* runCity();
+// Ends that scene.
+void endScene();
 
 }  // namespace bench_city

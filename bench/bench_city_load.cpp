@@ -35,7 +35,6 @@ namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 540;
-const engine::Point kStart(-100, -200);
 
 engine::Director* director() { return engine::Director::sharedDirector(); }
 
@@ -50,28 +49,9 @@ void setUpOnce() {
   bench_city::makeCity(1);
 }
 
-// A running scene holding a map at its start position with the city loaded.
-DVMapLayer* runCity() {
-  engine::Scene* scene = engine::Scene::node();
-  director()->runWithScene(scene);
-  director()->step(0);
-  DVMapLayer* map = DVMapLayer::node();
-  map->setAnchorPoint(engine::Point(0, 0));
-  scene->addChild(map);
-  map->setPosition(kStart);
-  map->loadMapInfo();
-  director()->step(0);
-  return map;
-}
-
-void endScene() {
-  director()->end();
-  director()->step(0);
-}
-
 void BM_LoadMapInfo(benchmark::State& state) {
   setUpOnce();
-  DVMapLayer* map = runCity();
+  DVMapLayer* map = bench_city::runCity();
   for (auto _ : state) {
     map->loadMapInfo();
     state.PauseTiming();
@@ -79,7 +59,7 @@ void BM_LoadMapInfo(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["sprites"] = map->buildingSprites()->count();
-  endScene();
+  bench_city::endScene();
 }
 
 void BM_FirstLoad(benchmark::State& state) {
@@ -91,31 +71,31 @@ void BM_FirstLoad(benchmark::State& state) {
     if (buildinginfo) buildinginfo->release();
     buildinginfo = nullptr;
     state.ResumeTiming();
-    runCity();
+    bench_city::runCity();
     state.PauseTiming();
-    endScene();
+    bench_city::endScene();
     state.ResumeTiming();
   }
 }
 
 void BM_CityFrame(benchmark::State& state) {
   setUpOnce();
-  runCity();
+  bench_city::runCity();
   for (auto _ : state) {
     director()->step(1.0f / 60);
     glFinish();
   }
-  endScene();
+  bench_city::endScene();
 }
 
 void BM_PlainSpritesFrame(benchmark::State& state) {
   setUpOnce();
   // The same frames at the same places and z orders, and the same tiles, in
   // a plain layer.
-  DVMapLayer* map = runCity();
+  DVMapLayer* map = bench_city::runCity();
   engine::Layer* layer = engine::Layer::node();
   layer->setAnchorPoint(engine::Point(0, 0));
-  layer->setPosition(kStart);
+  layer->setPosition(bench_city::kStart);
   for (engine::Node* child : map->getChildren()) {
     if (auto* building = dynamic_cast<DVBuildingSprite*>(child)) {
       engine::Sprite* sprite = engine::Sprite::spriteWithSpriteFrameName(building->getDisplayFrameName());
@@ -137,7 +117,7 @@ void BM_PlainSpritesFrame(benchmark::State& state) {
     glFinish();
   }
   state.counters["sprites"] = layer->getChildrenCount();
-  endScene();
+  bench_city::endScene();
 }
 
 // One finger's event at a window point (view points, y down).
@@ -164,7 +144,7 @@ engine::Point freeCellInWindow(DVMapLayer* map) {
 void BM_BuildModeDragFrame(benchmark::State& state) {
   const bool drag = state.range(0) != 0;
   setUpOnce();
-  DVMapLayer* map = runCity();
+  DVMapLayer* map = bench_city::runCity();
   userInfo.mutable_user()->mutable_userproperty()->set_gold(1000000);
   userInfo.mutable_user()->mutable_userproperty()->set_rank(40);
   map->enterBuildMode();
@@ -190,7 +170,7 @@ void BM_BuildModeDragFrame(benchmark::State& state) {
   state.counters["cell moves per frame"] = frame > 0 ? static_cast<double>(moves) / frame : 0;
   map->ccTouchesEnded(touchAt(at));
   map->buildingCanceled();
-  endScene();
+  bench_city::endScene();
 }
 
 BENCHMARK(BM_LoadMapInfo)->Unit(benchmark::kMillisecond);

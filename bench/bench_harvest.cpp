@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int kFirstId = 10001;
-const engine::Point kStart(-100, -200);
 
 engine::Director* director() { return engine::Director::sharedDirector(); }
 
@@ -55,24 +54,6 @@ void setUpOnce() {
   for (dorva_model::Building& building : *userInfo.mutable_buildinglist()) {
     if (DVBuildingSprite::isOutputKind(building.xmlid())) building.set_ungeneratedoutput(1);
   }
-}
-
-DVMapLayer* runCity() {
-  engine::Scene* scene = engine::Scene::node();
-  director()->runWithScene(scene);
-  director()->step(0);
-  DVMapLayer* map = DVMapLayer::node();
-  map->setAnchorPoint(engine::Point(0, 0));
-  scene->addChild(map);
-  map->setPosition(kStart);
-  map->loadMapInfo();
-  director()->step(0);
-  return map;
-}
-
-void endScene() {
-  director()->end();
-  director()->step(0);
 }
 
 // The server's answer for the ids of a list: each one's kind and a yield.
@@ -101,7 +82,7 @@ json_object* harvestReply(const std::string& list) {
 
 void BM_FastFind(benchmark::State& state) {
   setUpOnce();
-  DVMapLayer* map = runCity();
+  DVMapLayer* map = bench_city::runCity();
   for (auto _ : state) {
     map->fastFind();
     state.PauseTiming();
@@ -112,12 +93,12 @@ void BM_FastFind(benchmark::State& state) {
   state.counters["records"] = userInfo.buildinglist_size();
   state.counters["children"] = static_cast<double>(map->getChildrenCount());
   state.counters["list chars"] = static_cast<double>(map->harvestList().size());
-  endScene();
+  bench_city::endScene();
 }
 
 void BM_HarvestReply(benchmark::State& state) {
   setUpOnce();
-  DVMapLayer* map = runCity();
+  DVMapLayer* map = bench_city::runCity();
   map->fastFind();
   json_object* reply = harvestReply(map->harvestList());
   auto* request = new TKHttpRequest();
@@ -133,7 +114,7 @@ void BM_HarvestReply(benchmark::State& state) {
   state.counters["elements"] = static_cast<double>(json_object_array_length(json_object_object_get(reply, "buildings")));
   request->release();
   json_object_put(reply);
-  endScene();
+  bench_city::endScene();
 }
 
 BENCHMARK(BM_FastFind)->Unit(benchmark::kMicrosecond);
