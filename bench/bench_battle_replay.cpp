@@ -17,9 +17,9 @@
 #include "battle/DVBattleFieldLayer.h"
 #include "battle/DVBattleLayer.h"
 #include "battle/DVBattleReport.h"
+#include "bench/BenchWindow.h"
 #include "citymap/DVDataDictionaries.h"
 #include "citymap/DVRootLayer.h"
-#include "host/android/EGLView.h"
 #include "host/engine/Engine.h"
 #include "platform/services/DVPlistFileCache.h"
 
@@ -27,8 +27,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
+using bench_window::kHeight;
+using bench_window::kWidth;
 constexpr float kFrame = 1.0f / 60;
 
 const char* const kGroupNames[] = {"att_archer", "att_footman", "att_rider", "att_special_shu",
@@ -75,11 +75,7 @@ void setUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
-  android_host::EGLView* view = android_host::EGLView::sharedOpenGLView();
-  view->setFrameWidthAndHeight(kWidth, kHeight);
-  Director::sharedDirector()->setOpenGLView(view);
-  Director::sharedDirector()->setWinSize(Size(kWidth, kHeight));
+  bench_window::open(DORVA_ASSETS_DIR "/");
   isHighScreen = true;
   intVersion = 48;
   mulResolution = 1;

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "battle/DVSoldierSprite.h"
+#include "bench/BenchWindow.h"
 #include "citymap/DVDataDictionaries.h"
 #include "citymap/DVRootLayer.h"
-#include "host/android/EGLView.h"
 #include "host/engine/Engine.h"
 #include "model/dorvamodel.pb.h"
 #include "officers/DVOfficerPose.h"
@@ -29,8 +29,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
+using bench_window::kHeight;
+using bench_window::kWidth;
 constexpr int kCities = 21;
 constexpr int kGroups = 8;
 
@@ -57,10 +57,7 @@ void setUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
-  android_host::EGLView* view = android_host::EGLView::sharedOpenGLView();
-  view->setFrameWidthAndHeight(kWidth, kHeight);
-  Director::sharedDirector()->setOpenGLView(view);
+  bench_window::open(DORVA_ASSETS_DIR "/");
   isHighScreen = true;
   intVersion = 48;
   mulResolution = 1;

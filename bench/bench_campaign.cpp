@@ -18,9 +18,9 @@
 #include <GLES/gl.h>
 #include <json-c/json.h>
 
+#include "bench/BenchWindow.h"
 #include "citymap/DVDataDictionaries.h"
 #include "citymap/DVRootLayer.h"
-#include "host/android/EGLView.h"
 #include "host/engine/Engine.h"
 #include "host/engine/FileAccess.h"
 #include "host/engine/Set.h"
@@ -38,8 +38,8 @@
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
+using bench_window::kHeight;
+using bench_window::kWidth;
 constexpr int kCities = 180;
 constexpr int kLastChapter = 13;
 constexpr double kStepBudgetUs = 16700;
@@ -57,12 +57,8 @@ struct Campaign {
   bool forward = true;
 
   Campaign() {
-    engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
-    android_host::EGLView* view = android_host::EGLView::sharedOpenGLView();
-    view->setFrameWidthAndHeight(kWidth, kHeight);
+    bench_window::open(DORVA_ASSETS_DIR "/");
     engine::Director* director = engine::Director::sharedDirector();
-    director->setOpenGLView(view);
-    director->setWinSize(engine::Size(kWidth, kHeight));
     screenSize = engine::Size(kWidth, kHeight);
     intVersion = 48;
     mulResolution = 1.0f;

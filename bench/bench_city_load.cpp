@@ -20,12 +20,12 @@
 #include <GLES/gl.h>
 
 #include "bench/BenchCity.h"
+#include "bench/BenchWindow.h"
 #include "cities/DVBuildingSprite.h"
 #include "citymap/DVDataDictionaries.h"
 #include "citymap/DVGridMath.h"
 #include "citymap/DVGridOccupancy.h"
 #include "citymap/DVMapLayer.h"
-#include "host/android/EGLView.h"
 #include "host/engine/Engine.h"
 #include "host/engine/Set.h"
 #include "host/engine/Touch.h"
@@ -33,8 +33,8 @@
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
+using bench_window::kHeight;
+using bench_window::kWidth;
 
 engine::Director* director() { return engine::Director::sharedDirector(); }
 
@@ -42,10 +42,7 @@ void setUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
-  android_host::EGLView* view = android_host::EGLView::sharedOpenGLView();
-  view->setFrameWidthAndHeight(kWidth, kHeight);
-  director()->setOpenGLView(view);
+  bench_window::open(DORVA_ASSETS_DIR "/");
   bench_city::makeCity(1);
 }
 

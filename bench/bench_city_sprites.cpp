@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchWindow.h"
 #include "cities/DVBuildingSprite.h"
 #include "cities/DVTipBoxSprite.h"
 #include "citymap/DVDataDictionaries.h"
@@ -25,8 +26,8 @@
 namespace {
 
 constexpr int kSprites = 200;
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
+using bench_window::kHeight;
+using bench_window::kWidth;
 constexpr double kSetUpBudgetUs = 3000;
 constexpr double kFrameBudgetUs = 2000;
 constexpr double kTouchBudgetUs = 50;
@@ -38,10 +39,7 @@ void setUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
-  android_host::EGLView* view = android_host::EGLView::sharedOpenGLView();
-  view->setFrameWidthAndHeight(kWidth, kHeight);
-  engine::Director::sharedDirector()->setOpenGLView(view);
+  bench_window::open(DORVA_ASSETS_DIR "/");
   auto* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
   for (const char* sheet : {"building.plist", "animation/KeShouHuoXingXing.plist",
                             "animation/BuKeShouHuoXingXing.plist", "animation/ShuoHuoYuanBao.plist"}) {

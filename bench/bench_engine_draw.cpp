@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "bench/BenchWindow.h"
 #include "host/android/EGLView.h"
 #include "host/engine/Engine.h"
 
@@ -19,17 +20,15 @@ namespace {
 constexpr int kSprites = 2000;
 constexpr int kSheetSide = 256;
 constexpr int kFrameSide = 32;
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
+using bench_window::kHeight;
+using bench_window::kWidth;
 
 // The window with a current context, and a sheet of 64 frames in the frame cache.
 void setUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  android_host::EGLView* view = android_host::EGLView::sharedOpenGLView();
-  view->setFrameWidthAndHeight(kWidth, kHeight);
-  Director::sharedDirector()->setOpenGLView(view);
+  bench_window::open();
 
   std::vector<uint8_t> pixels(static_cast<size_t>(kSheetSide) * kSheetSide * 4);
   for (size_t i = 0; i < pixels.size(); i += 4) {

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <GLES/gl.h>
 
+#include "bench/BenchWindow.h"
 #include "cities/DVMainCitySprite.h"
 #include "cities/DVTipSprite.h"
 #include "host/android/EGLView.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
+using bench_window::kHeight;
+using bench_window::kWidth;
 constexpr double kRefreshBudgetUs = 500;
 constexpr double kLevelChangeBudgetUs = 500;
 constexpr double kTipBudgetUs = 16700;
@@ -44,12 +45,8 @@ struct Scene {
   Scene() {
     shell_host::startJvm();
     DVRenderThread::setCurrentThread();
-    engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
-    android_host::EGLView* view = android_host::EGLView::sharedOpenGLView();
-    view->setFrameWidthAndHeight(kWidth, kHeight);
+    bench_window::open(DORVA_ASSETS_DIR "/");
     engine::Director* director = engine::Director::sharedDirector();
-    director->setOpenGLView(view);
-    director->setWinSize(engine::Size(kWidth, kHeight));
     auto* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
     frames->addSpriteFramesWithFile("building.plist");
     frames->addSpriteFramesWithFile("animation/LiuKou.plist");

@@ -12,9 +12,9 @@
 
 #include <string>
 
+#include "bench/BenchWindow.h"
 #include "citymap/DVPanelLayer.h"
 #include "citymap/DVRootLayer.h"
-#include "host/android/EGLView.h"
 #include "host/engine/Engine.h"
 #include "host/shell/JvmHost.h"
 #include "model/ModelGlobals.h"
@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
+using bench_window::kHeight;
+using bench_window::kWidth;
 constexpr int kHarvestGains = 50;
 const char* const kPropertyChange = "USER_PROPERTY_CHANGE_NOTIFY";
 
@@ -35,12 +35,8 @@ DVPanelLayer* panel() {
   static DVPanelLayer* shown = [] {
     shell_host::startJvm();
     DVRenderThread::setCurrentThread();
-    engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
-    android_host::EGLView* view = android_host::EGLView::sharedOpenGLView();
-    view->setFrameWidthAndHeight(kWidth, kHeight);
+    bench_window::open(DORVA_ASSETS_DIR "/");
     engine::Director* director = engine::Director::sharedDirector();
-    director->setOpenGLView(view);
-    director->setWinSize(engine::Size(kWidth, kHeight));
     director->runWithScene(DVRootLayer::scene());
     director->step(0);
 

@@ -16,11 +16,11 @@
 
 #include <vector>
 
+#include "bench/BenchWindow.h"
 #include "cities/DVAuxiliaryCitySprite.h"
 #include "cities/DVCityReplies.h"
 #include "cities/DVSubCitySprite.h"
 #include "citymap/DVDataDictionaries.h"
-#include "host/android/EGLView.h"
 #include "host/engine/Engine.h"
 #include "model/ModelGlobals.h"
 #include "platform/services/DVNotificationCenter.h"
@@ -29,8 +29,8 @@
 namespace {
 
 constexpr int kCities = 50;
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
+using bench_window::kHeight;
+using bench_window::kWidth;
 constexpr double kRefreshBudgetUs = 10000;
 constexpr double kNotificationBudgetUs = 5000;
 constexpr double kFrameBudgetUs = 2000;
@@ -40,10 +40,7 @@ void setUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
-  android_host::EGLView* view = android_host::EGLView::sharedOpenGLView();
-  view->setFrameWidthAndHeight(kWidth, kHeight);
-  engine::Director::sharedDirector()->setOpenGLView(view);
+  bench_window::open(DORVA_ASSETS_DIR "/");
   engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
   for (const char* sheet : {"building.plist", "animation/LiuKou.plist"}) {
     frames->addSpriteFramesWithFile(sheet);

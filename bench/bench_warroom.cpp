@@ -11,8 +11,8 @@
 
 #include <string>
 
+#include "bench/BenchWindow.h"
 #include "citymap/DVDataDictionaries.h"
-#include "host/android/EGLView.h"
 #include "host/engine/Engine.h"
 #include "model/ModelGlobals.h"
 #include "platform/net/TKHttpRequest.h"
@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
+using bench_window::kHeight;
+using bench_window::kWidth;
 constexpr double kReplyBudgetUs = 16700;
 constexpr double kFrameBudgetUs = 2000;
 
@@ -31,10 +31,7 @@ void setUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
-  android_host::EGLView* view = android_host::EGLView::sharedOpenGLView();
-  view->setFrameWidthAndHeight(kWidth, kHeight);
-  engine::Director::sharedDirector()->setOpenGLView(view);
+  bench_window::open(DORVA_ASSETS_DIR "/");
   userInfo.mutable_user()->set_id(1001);
   setOfficerDictionary(DVPlistFileCache::sharedPlistFileCache()->dictionaryFromPlistFile("officerdata.plist"));
 }
