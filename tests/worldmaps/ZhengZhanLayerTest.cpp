@@ -15,6 +15,7 @@
 #include "host/engine/Touch.h"
 #include "model/ModelGlobals.h"
 #include "officers/DVOfficerSprite.h"
+#include "tests/worldmaps/CampaignTestScreen.h"
 #include "worldmaps/CityInfo.h"
 #include "worldmaps/DVZhengZhanLayer.h"
 
@@ -55,17 +56,7 @@ void addEnemy(dorva_model::WorldCampaign& campaign, int cityId, int officerId) {
 class ZhengZhanLayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
-    intVersion = 48;
-    intSolu = 0;
-    mulResolution = 1.0f;
-    isHighScreen = false;
-    director()->setWinSize(engine::Size(960, 540));
-    director()->end();
-    director()->step(0);
-    scene = engine::Scene::node();
-    director()->runWithScene(scene);
-    director()->step(0);
+    scene = campaign_test::runFreshScene();
     campaign.Clear();
     campaign.set_maxfightedrebelcityid(1);
     table = smallTable();

@@ -9,6 +9,7 @@
 #include "host/engine/LabelTTF.h"
 #include "host/engine/Menu.h"
 #include "model/ModelGlobals.h"
+#include "tests/worldmaps/CampaignTestScreen.h"
 #include "worldmaps/DVZhengZhanLayer.h"
 #include "worldmaps/DVZhengZhanRootLayer.h"
 #include "worldmaps/DVZhengZhanScene.h"
@@ -18,18 +19,8 @@ namespace {
 class ZhengZhanSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
-    intVersion = 48;
-    intSolu = 0;
-    mulResolution = 1.0f;
-    isHighScreen = false;
+    city = campaign_test::runFreshScene();
     screenSize = engine::Size(960, 540);
-    director()->setWinSize(engine::Size(960, 540));
-    director()->end();
-    director()->step(0);
-    city = engine::Scene::node();
-    director()->runWithScene(city);
-    director()->step(0);
     worldCampaign.Clear();
     isZhengZhanInStack = false;
   }

@@ -14,6 +14,7 @@
 #include "host/engine/Touch.h"
 #include "model/ModelGlobals.h"
 #include "platform/services/DVPlistFileCache.h"
+#include "tests/worldmaps/CampaignTestScreen.h"
 #include "worldmaps/CityInfo.h"
 #include "worldmaps/DVZhengZhanLayer.h"
 #include "worldmaps/DVZhengZhanTipSprite.h"
@@ -28,17 +29,7 @@ std::string textOf(engine::Node* tip, int tag) {
 class ZhengZhanTipTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::FileUtils::setResourcePath(DORVA_ASSETS_DIR "/");
-    intVersion = 48;
-    intSolu = 0;
-    mulResolution = 1.0f;
-    isHighScreen = false;
-    director()->setWinSize(engine::Size(960, 540));
-    director()->end();
-    director()->step(0);
-    scene = engine::Scene::node();
-    director()->runWithScene(scene);
-    director()->step(0);
+    scene = campaign_test::runFreshScene();
     campaign.Clear();
     setItemDictionary(DVPlistFileCache::sharedPlistFileCache()->dictionaryFromPlistFile("Itemdata.plist"));
   }
