@@ -1,6 +1,6 @@
 #include "cities/DVMianZhanTimeTip.h"
 
-#include "cities/DVClockText.h"
+#include "citymap/DVClockText.h"
 #include "citymap/DVRootLayer.h"
 #include "host/engine/LabelTTF.h"
 #include "host/engine/Scheduler.h"
@@ -56,7 +56,7 @@ void DVMianZhanTimeTip::setTime(int seconds) {
     m_timeLabel->setString("00:00:00");
     return;
   }
-  m_timeLabel->setString(clockText(seconds));
+  m_timeLabel->setString(clockText(seconds, DVClockHours::kWrapAt60));
   m_seconds = seconds;
   scheduler->unscheduleSelector(tick, this);
   scheduler->scheduleSelector(tick, this, 1.0f, !isRunning(), true);
@@ -65,5 +65,5 @@ void DVMianZhanTimeTip::setTime(int seconds) {
 void DVMianZhanTimeTip::shengyuTime(float elapsed) {
   (void)elapsed;
   --m_seconds;
-  if (m_timeLabel) m_timeLabel->setString(clockText(m_seconds));
+  if (m_timeLabel) m_timeLabel->setString(clockText(m_seconds, DVClockHours::kWrapAt60));
 }
