@@ -52,11 +52,8 @@ void DVMianZhanTimeTip::setTime(int seconds) {
   if (!m_timeLabel) return;
   engine::Scheduler* scheduler = engine::Scheduler::sharedScheduler();
   const engine::FloatSelector tick = engine::selector(&DVMianZhanTimeTip::shengyuTime);
-  if (seconds < 0) {
-    m_timeLabel->setString("00:00:00");
-    return;
-  }
   m_timeLabel->setString(clockText(seconds, DVClockHours::kWrapAt60));
+  if (seconds < 0) return;  // shown as zero, without a countdown
   m_seconds = seconds;
   scheduler->unscheduleSelector(tick, this);
   scheduler->scheduleSelector(tick, this, 1.0f, !isRunning(), true);
