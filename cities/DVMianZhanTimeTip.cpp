@@ -1,6 +1,6 @@
 #include "cities/DVMianZhanTimeTip.h"
 
-#include "cities/DVClockText.h"
+#include "citymap/DVClockText.h"
 #include "citymap/DVRootLayer.h"
 #include "host/engine/LabelTTF.h"
 #include "host/engine/Scheduler.h"
@@ -52,11 +52,8 @@ void DVMianZhanTimeTip::setTime(int seconds) {
   if (!m_timeLabel) return;
   engine::Scheduler* scheduler = engine::Scheduler::sharedScheduler();
   const engine::FloatSelector tick = engine::selector(&DVMianZhanTimeTip::shengyuTime);
-  if (seconds < 0) {
-    m_timeLabel->setString("00:00:00");
-    return;
-  }
-  m_timeLabel->setString(clockText(seconds));
+  m_timeLabel->setString(clockText(seconds, DVClockHours::kWrapAt60));
+  if (seconds < 0) return;  // shown as zero, without a countdown
   m_seconds = seconds;
   scheduler->unscheduleSelector(tick, this);
   scheduler->scheduleSelector(tick, this, 1.0f, !isRunning(), true);
@@ -65,5 +62,5 @@ void DVMianZhanTimeTip::setTime(int seconds) {
 void DVMianZhanTimeTip::shengyuTime(float elapsed) {
   (void)elapsed;
   --m_seconds;
-  if (m_timeLabel) m_timeLabel->setString(clockText(m_seconds));
+  if (m_timeLabel) m_timeLabel->setString(clockText(m_seconds, DVClockHours::kWrapAt60));
 }

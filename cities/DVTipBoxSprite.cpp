@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "cities/DVClockText.h"
+#include "citymap/DVClockText.h"
 #include "citymap/DVRootLayer.h"
 #include "host/engine/LabelTTF.h"
 #include "host/engine/Scheduler.h"
@@ -156,7 +156,7 @@ void DVTipBoxSprite::fillBar(engine::Sprite* bar, float fraction, float* shown) 
 }
 
 void DVTipBoxSprite::formatTime(engine::LabelTTF* label, int seconds) {
-  if (label) label->setString(clockText(seconds));
+  if (label) label->setString(clockText(seconds, DVClockHours::kWrapAt60));
 }
 
 // --- Ticks ---

@@ -6,7 +6,7 @@
 
 #include "cities/DVCityIncome.h"
 #include "cities/DVCityViewer.h"
-#include "cities/DVClockText.h"
+#include "citymap/DVClockText.h"
 #include "citymap/DVRootLayer.h"
 #include "host/engine/LabelTTF.h"
 #include "host/engine/Scheduler.h"
@@ -90,7 +90,7 @@ void DVTipSprite::initProgressBar() {
   m_left = std::min(m_city->generateincomelefttime() - elapsedSince(m_city->timestamp()), kIncomePeriod);
   float progress = 1;
   if (m_left > 0) {
-    m_time->setString(clockText(m_left));
+    formatTime();
     progress = static_cast<float>(1 - m_left / kIncomePeriod);
     schedule(engine::selector(&DVTipSprite::leftTime), 1.0f);
   } else {
@@ -114,14 +114,8 @@ void DVTipSprite::leftTime(float) {
 }
 
 void DVTipSprite::formatTime() {
-  if (m_left <= 0) return;
-  const int hours = static_cast<int>(m_left / 3600);
-  const double rest = m_left / 3600 - hours;
-  const int minutes = static_cast<int>(rest * 60);
-  const int seconds = static_cast<int>((rest * 60 - minutes) * 60);
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, seconds);
-  m_time->setString(text);
+  // at most six hours are left, so the hours never reach a wrap
+  if (m_left > 0) m_time->setString(clockText(m_left, DVClockHours::kWhole));
 }
 
 int DVTipSprite::gotCitySalary() {

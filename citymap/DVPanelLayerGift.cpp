@@ -6,9 +6,9 @@
 // sprite (not made yet, or removed at logout) the countdown, the ready
 // animation and a late reply do nothing.
 #include <climits>
-#include <cstdio>
 #include <string>
 
+#include "citymap/DVClockText.h"
 #include "citymap/DVLabelText.h"
 #include "citymap/DVPanelLayer.h"
 #include "citymap/DVRootLayer.h"
@@ -46,12 +46,6 @@ const char* const kReadyText = "可收取";
 
 // The gift's place by screen class, for classes 32 with a high screen and 48.
 constexpr DVCornerPlace kGiftPlaces[] = {{1, 650, 50}, {3, 570, 55}, {2, 590, 50}, {104, 650, 50}};
-
-std::string clockText(int seconds) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 60 / 60, seconds / 60 % 60, seconds % 60);
-  return text;
-}
 
 bool ownCityShown() { return currentUser == userInfo.user().id(); }
 
@@ -120,7 +114,7 @@ void DVPanelLayer::newGiftScheduleTimes(float) {
     newGiftAction();
     return;
   }
-  if (_newGiftLabel) setLabelText(_newGiftLabel, clockText(_newGiftLeftTime));
+  if (_newGiftLabel) setLabelText(_newGiftLabel, clockText(_newGiftLeftTime, DVClockHours::kWhole));
   --_newGiftLeftTime;
 }
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "citymap/DVClockText.h"
 #include "citymap/DVRootLayer.h"
 #include "host/engine/LabelTTF.h"
 
@@ -58,19 +59,9 @@ void DVWarTipSprite::addPicture(engine::Node* tip, bool scaleSmall) {
   tip->addChild(picture, kPictureZ, kPictureTag);
 }
 
-std::string DVWarTipSprite::clockText(double seconds) {
-  const long long whole = static_cast<long long>(seconds);
-  const long long hours = whole / 3600;
-  const long long minutes = whole % 3600 / 60;
-  const long long rest = whole % 60;
-  char text[64];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", hours, minutes, rest);
-  return text;
-}
-
 void DVWarTipSprite::formatTime() {
   if (m_remaining <= 0 || !m_countdownLabel) return;
-  m_countdownLabel->setString(clockText(m_remaining));
+  m_countdownLabel->setString(clockText(m_remaining, DVClockHours::kWhole));
 }
 
 void DVWarTipSprite::officerLeftTime() { schedule(engine::selector(&DVWarTipSprite::timer), 1.0f); }

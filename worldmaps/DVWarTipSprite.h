@@ -36,8 +36,6 @@ class DVWarTipSprite : public engine::Sprite {
                                    const engine::Point& at, int tag);
   // The tip picture (1.5 times in the small asset class when `small` is set).
   static void addPicture(engine::Node* tip, bool scaleSmall);
-  // "hh:mm:ss" of whole seconds, the remaining time truncated once.
-  static std::string clockText(double seconds);
 
   engine::LabelTTF* countdownLabel() const { return m_countdownLabel; }
   engine::LabelTTF* streakLabel() const { return m_streakLabel; }

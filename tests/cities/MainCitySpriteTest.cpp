@@ -14,6 +14,7 @@
 #include "platform/requests/DVRequestCenter.h"
 #include "platform/services/DVPlistFileCache.h"
 #include "tests/cities/CitiesTestSupport.h"
+#include "tests/support/ClockFormula.h"
 #include "worldmaps/DVZhengZhanLayer.h"
 #include "worldmaps/DVZhengZhanScene.h"
 
@@ -355,6 +356,27 @@ TEST_F(MainCityTest, TipCountdownStopsAtOneSecond) {
   EXPECT_EQ(tip->timeLabel()->getString(), "00:00:01");
   EXPECT_EQ(tip->bar()->getTextureRect().size.width, width);
   EXPECT_EQ(tip->getChildByTag(172)->getAnchorPoint(), engine::Point(0, 1));
+}
+
+TEST_F(MainCityTest, TipCountdownShowsEverySecondOfTheSixHours) {
+  dorva_model::MainCity* record = ownCity(10);
+  // a second above the period: six hours left even when the wall clock's second turns
+  record->set_generateincomelefttime(21601);
+  DVTipSprite* tip = DVTipSprite::initWithMainCityTip(record);
+  scene->addChild(tip);
+  ASSERT_EQ(tip->secondsLeft(), 21600);
+  EXPECT_EQ(tip->timeLabel()->getString(), "06:00:00");
+  director()->step(0);  // the countdown's clock starts
+  int wrong = 0;
+  for (int t = 21599; t >= 1; --t) {
+    director()->step(1);
+    const std::string text = tip->timeLabel()->getString();
+    if (text != clock_test::clockFormula(t, false) && ++wrong <= 5) ADD_FAILURE() << t << " s left show " << text;
+  }
+  EXPECT_EQ(wrong, 0);
+  director()->step(1);
+  EXPECT_EQ(tip->secondsLeft(), 0);
+  EXPECT_EQ(tip->timeLabel()->getString(), "00:00:01");
 }
 
 TEST_F(MainCityTest, CancelledTouchLeavesTheIdleTimer) {

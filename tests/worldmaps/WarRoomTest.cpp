@@ -27,6 +27,7 @@
 #include "officers/DVOfficerSprite.h"
 #include "platform/services/DVNotificationCenter.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/support/ClockFormula.h"
 #include "tests/worldmaps/WorldMapsTestSupport.h"
 #include "worldmaps/DVWarMapLayer.h"
 #include "worldmaps/DVWarScene.h"
@@ -179,8 +180,6 @@ TEST_F(WarRoomTest, TheTipNamesTheHolderAndCountsDown) {
 }
 
 TEST_F(WarRoomTest, CountdownTexts) {
-  EXPECT_EQ(DVWarTipSprite::clockText(3724), "01:02:04");
-  EXPECT_EQ(DVWarTipSprite::clockText(13), "00:00:13");
   DVWarTipSprite* thirteen = DVWarTipSprite::initWarTip("n", 1, 14);
   EXPECT_EQ(thirteen->countdownLabel()->getString(), "00:00:13");
 
@@ -199,6 +198,16 @@ TEST_F(WarRoomTest, CountdownTexts) {
   DVWarTipSprite* brief = DVWarTipSprite::initWarTip("n", 1, 0.5);
   EXPECT_EQ(brief->countdownLabel()->getString(), "");
   EXPECT_EQ(brief->streakLabel()->getPosition(), engine::Point(40, -25));
+
+  // every second of six hours, ticked down
+  DVWarTipSprite* hours = DVWarTipSprite::initWarTip("n", 1, 21601);
+  int wrong = 0;
+  for (int t = 21600; t >= 1; --t) {
+    const std::string text = hours->countdownLabel()->getString();
+    if (text != clock_test::clockFormula(t, false) && ++wrong <= 5) ADD_FAILURE() << t << " s left show " << text;
+    hours->timer(1);
+  }
+  EXPECT_EQ(wrong, 0);
 
   // at the end the countdown goes and the streak moves up
   DVWarTipSprite* ending = DVWarTipSprite::initWarTip("n", 1, 2);
