@@ -3,7 +3,6 @@
 #include <android/log.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "cities/DVALLGainSprite.h"
 #include "cities/DVStarSprite.h"
@@ -49,7 +48,7 @@ const engine::String* textOf(const engine::Dictionary* entry, const char* key) {
 
 int numberOf(const engine::Dictionary* entry, const char* key) {
   const engine::String* text = textOf(entry, key);
-  return text ? std::atoi(text->getString().c_str()) : 0;
+  return text ? text->intValue() : 0;
 }
 
 engine::Scheduler* scheduler() { return engine::Scheduler::sharedScheduler(); }

@@ -139,6 +139,7 @@ class DVBuildingSprite : public engine::Sprite,
   void setUngeneratedoutput(int count) { m_ungeneratedOutput = count; }
   int getUnharvestoutput() const { return m_unharvestOutput; }
   void setUnharvestoutput(int count) { m_unharvestOutput = count; }
+  // The look of the star shown last (0 before any): 1 not harvestable.
   int getStarStyle() const { return m_starStyle; }
   int getCost() const { return m_cost; }
   void setCost(int cost) { m_cost = cost; }
@@ -226,7 +227,7 @@ class DVBuildingSprite : public engine::Sprite,
   dorva_model::Building_Output* m_output = nullptr;    // owned, made when output waits
   int m_ungeneratedOutput = 0;
   int m_unharvestOutput = 0;
-  int m_starStyle = 0;
+  int m_starStyle = 0;  // the style of the star added last
   int m_cost = 0;
   int m_honorCost = 0;
   bool m_observesPlatform = false;

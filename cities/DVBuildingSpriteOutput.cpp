@@ -65,9 +65,11 @@ void DVBuildingSprite::setUpOutputMarks() {
   // The star while generations are open.
   m_ungeneratedOutput = m_model->ungeneratedoutput();
   m_unharvestOutput = m_model->unharvestoutput();
-  if (m_ungeneratedOutput == 2) m_starStyle = 0;
-  if (m_ungeneratedOutput == 1) m_starStyle = DVStarSprite::kNotHarvestable;
-  if (m_ungeneratedOutput != 0) addStar(m_starStyle, tapStarPosition());
+  // Other counts keep the look the star had.
+  int style = m_starStyle;
+  if (m_ungeneratedOutput == 2) style = 0;
+  if (m_ungeneratedOutput == 1) style = DVStarSprite::kNotHarvestable;
+  if (m_ungeneratedOutput != 0) addStar(style, tapStarPosition());
 
   // The output that waits to be harvested.
   if (m_unharvestOutput != 0) {
@@ -100,6 +102,7 @@ void DVBuildingSprite::addStar(int style, const engine::Point& position) {
   addChild(star, 1, kStarTag);
   star->retain();
   m_starSprite = star;
+  m_starStyle = style;
 }
 
 void DVBuildingSprite::removeStar() {

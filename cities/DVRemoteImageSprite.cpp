@@ -18,8 +18,8 @@ DVRemoteImageSprite* DVRemoteImageSprite::spriteWithImageUrl(const char* address
 
 bool DVRemoteImageSprite::initWithImageUrl(const char* address, const engine::Size& size) {
   if (!engine::Sprite::init()) return false;
-  // The request retains the sprite until its answer.
-  engine::Image::getRemoteImage(address ? address : "", size, this,
+  // The request holds only the handle: the sprite may go before the answer.
+  engine::Image::getRemoteImage(address ? address : "", size, m_handle.id(),
                                 engine::selector(&DVRemoteImageSprite::imageCallback));
   return true;
 }

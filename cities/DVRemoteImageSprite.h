@@ -3,17 +3,17 @@
 // players of the battle display).
 //
 // It is empty at once and takes the picture when the shell answers; it then
-// has the received picture's size, whatever size was asked for. While the
-// fetch is outstanding the engine's pending remote-image request holds a
-// reference to the sprite, so a sprite its callers dropped (or removed from
-// the scene) still receives the picture and goes with the request's
-// reference. Without an answer the sprite stays empty and held.
+// has the received picture's size, whatever size was asked for. The pending
+// fetch names the sprite by its handle only and holds no reference, so the
+// sprite lives as long as its parent keeps it, answered or not: a sprite
+// removed before the answer goes at once, and the late answer reaches nobody.
 //
 // Rendering thread only.
 #pragma once
 
 #include "host/engine/Geometry.h"
 #include "host/engine/Sprite.h"
+#include "platform/bridge/DVHandleRegistry.h"
 
 class DVRemoteImageSprite : public engine::Sprite {
  public:
@@ -27,4 +27,8 @@ class DVRemoteImageSprite : public engine::Sprite {
   // The shell's answer: the image (an engine::Image, owned by this call)
   // becomes the sprite's picture, one frame over its whole texture.
   void imageCallback(void* image);
+
+ private:
+  // The name the fetch and the shell know the sprite by, gone with the sprite.
+  DVHandle m_handle{static_cast<engine::Object*>(this)};
 };

@@ -4,7 +4,6 @@
 #include <android/log.h>
 #include <jni.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "citymap/DVDataDictionaries.h"
 #include "citymap/DVMapLayer.h"
 #include "citymap/DVPlayerRank.h"
+#include "host/engine/DecimalText.h"
 #include "host/engine/Dictionary.h"
 #include "host/engine/String.h"
 #include "platform/bridge/DVHandleRegistry.h"
@@ -132,12 +132,16 @@ JNIEXPORT jstring JNICALL Java_com_talmek_dorva_panel_DorvaBlacksmithActivity_ge
   return lookUpNative(env, itemTable, xmlId, key);
 }
 
-// Every item xml id, in the table's key order (texts sorted bytewise).
+// Every item xml id, in the table's key order (texts sorted bytewise). A key
+// whose number lies outside int is left out: the shell looks entries up by
+// an int in decimal, which can never name it (a clamped id would name another).
 JNIEXPORT jintArray JNICALL Java_com_talmek_dorva_panel_DorvaMallPanel_getItemDataXmlIds(JNIEnv* env, jclass) {
   std::vector<jint> ids = DVRenderThread::call<std::vector<jint>>([] {
     std::vector<jint> keys;
-    if (m_ItemDic) {
-      for (const auto& entry : *m_ItemDic) keys.push_back(std::atoi(entry.first.c_str()));
+    if (!m_ItemDic) return keys;
+    for (const auto& entry : *m_ItemDic) {
+      int id = 0;
+      if (engine::readDecimalInt(entry.first, id)) keys.push_back(id);
     }
     return keys;
   });

@@ -17,9 +17,8 @@ const char* const kTag = "image";
 
 // callbackfuns: the remote-image requests waiting for the shell, by ticket.
 struct PendingRemoteImage {
-  Object* target;  // retained while the request waits
+  int target;  // the target's handle: the request does not keep it alive
   PointerSelector selector;
-  int handle;
 };
 std::map<int, PendingRemoteImage> callbackfuns;
 int lastTicket = 0;
@@ -132,39 +131,42 @@ bool Image::initWithDC() {
 
 // --- Remote images ---
 
-void Image::getRemoteImage(const std::string& url, const Size& size, Object* target, PointerSelector selector) {
-  if (!target || !selector) {
+void Image::getRemoteImage(const std::string& url, const Size& size, int target, PointerSelector selector) {
+  if (!DVHandleRegistry::find<Object>(target) || !selector) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "getRemoteImage: no target or callback");
     return;
   }
   // kept before the shell is asked, so that even an answer within the call finds it
   const int ticket = ++lastTicket;
-  const int handle = DVHandleRegistry::add<Object>(target);
-  target->retain();
-  callbackfuns[ticket] = PendingRemoteImage{target, selector, handle};
-
+  callbackfuns[ticket] = PendingRemoteImage{target, selector};
   if (!android_host::BitmapDC::getRemoteImage(url, static_cast<int>(size.width), static_cast<int>(size.height),
-                                              handle, ticket)) {
+                                              target, ticket)) {
     callbackfuns.erase(ticket);
-    DVHandleRegistry::remove(handle);
-    target->release();
   }
 }
 
 void Image::invokeNativeCallBack(int handle, int ticket) {
   auto pending = callbackfuns.find(ticket);
-  if (pending == callbackfuns.end() || DVHandleRegistry::find<Object>(handle) != pending->second.target) {
+  if (pending == callbackfuns.end() || pending->second.target != handle) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "no remote image waits for ticket %d of handle %d", ticket, handle);
     return;
   }
-  PendingRemoteImage request = pending->second;
+  const PointerSelector selector = pending->second.selector;
   callbackfuns.erase(pending);
-  DVHandleRegistry::remove(request.handle);
+  Object* target = DVHandleRegistry::find<Object>(handle);
+  if (!target) {
+    // the shell's picture is freed for nobody
+    __android_log_print(ANDROID_LOG_WARN, kTag, "the target of ticket %d is gone: its picture is dropped", ticket);
+    Image().initWithDC();
+    return;
+  }
 
   Image* image = new Image();
   image->initWithDC();
-  (request.target->*request.selector)(image);
-  request.target->release();
+  // held through the call, in which it may be taken from its parent
+  target->retain();
+  (target->*selector)(image);
+  target->release();
 }
 
 size_t Image::pendingRemoteImageCount() { return callbackfuns.size(); }

@@ -8,9 +8,9 @@
 // getRemoteImage, invokeNativeCallBack and initWithDC are the core's addition
 // for pictures the shell fetches from a URL: a request is kept under a ticket
 // until the shell answers it (in any order), and the target travels to the
-// shell as a handle of DVHandleRegistry, never as a pointer. While a request
-// waits, its target is retained, so the handle stays valid; the target is
-// released after its callback.
+// shell as a handle of DVHandleRegistry, never as a pointer. A request holds
+// its target by that handle only, so a target may go while its fetch waits
+// (a shell may never answer); the answer then reaches nobody.
 //
 // Rendering thread only.
 #pragma once
@@ -49,12 +49,14 @@ class Image : public Object {
   // Takes the shared bitmap buffer; false, and an empty image, when it holds no pixels.
   bool initWithDC();
 
-  // Asks the shell for the picture at the URL; the callback is called on the
-  // target with a new Image (the callback's to release) when the answer comes.
-  // Nothing happens when the shell lacks the method.
-  static void getRemoteImage(const std::string& url, const Size& size, Object* target, PointerSelector selector);
+  // Asks the shell for the picture at the URL. The target is named by its
+  // handle, registered as Object for as long as the target lives (a DVHandle
+  // member); when the answer comes, the callback is called on the target, if
+  // it still lives, with a new Image (the callback's to release). Nothing
+  // happens when the shell lacks the method.
+  static void getRemoteImage(const std::string& url, const Size& size, int target, PointerSelector selector);
   // The shell's answer to the ticket; an unknown ticket, or a handle that is
-  // not the ticket's target, is ignored.
+  // not the ticket's, is ignored. The answer of a gone target is dropped.
   static void invokeNativeCallBack(int handle, int ticket);
   // Requests not answered yet.
   static size_t pendingRemoteImageCount();

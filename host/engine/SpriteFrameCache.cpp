@@ -40,12 +40,24 @@ const FrameKeys* keysOfFormat(int format) {
   return nullptr;
 }
 
+const String* stringOf(const Dictionary* dictionary, const char* key) {
+  return key ? dynamic_cast<const String*>(dictionary->objectForKey(key)) : nullptr;
+}
+
 std::string textOf(const Dictionary* dictionary, const char* key) {
-  const String* value = key ? dynamic_cast<const String*>(dictionary->objectForKey(key)) : nullptr;
+  const String* value = stringOf(dictionary, key);
   return value ? value->getString() : std::string();
 }
 
-bool isTrue(const std::string& text) { return text == "true" || std::atoi(text.c_str()) != 0; }
+// Numbers outside int are clamped, so they read the same on every target.
+int numberOf(const Dictionary* dictionary, const char* key) {
+  const String* value = stringOf(dictionary, key);
+  return value ? value->intValue() : 0;
+}
+
+bool isTrue(const Dictionary* dictionary, const char* key) {
+  return textOf(dictionary, key) == "true" || numberOf(dictionary, key) != 0;
+}
 
 // The picture of a sheet: "textureFileName" next to the list, or the list's own name with ".png".
 std::string texturePathOf(const std::string& plist, Dictionary* sheet) {
@@ -106,7 +118,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* sheet, Texture2
   Dictionary* frames = sheet ? dynamic_cast<Dictionary*>(sheet->objectForKey("frames")) : nullptr;
   if (!frames || !texture) return;
   Dictionary* metadata = dynamic_cast<Dictionary*>(sheet->objectForKey("metadata"));
-  const int format = metadata ? std::atoi(textOf(metadata, "format").c_str()) : 0;
+  const int format = metadata ? numberOf(metadata, "format") : 0;
   const FrameKeys* keys = keysOfFormat(format);
   if (!keys) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "sprite sheets of format %d are not read", format);
@@ -119,7 +131,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* sheet, Texture2
     const Rect rect = rectFromString(textOf(frameData, keys->rect));
     const std::string sourceSize = textOf(frameData, keys->sourceSize);
     SpriteFrame* frame = SpriteFrame::frameWithTexture(
-        texture, rect, keys->rotated && isTrue(textOf(frameData, keys->rotated)),
+        texture, rect, keys->rotated && isTrue(frameData, keys->rotated),
         pointFromString(textOf(frameData, keys->offset)), sourceSize.empty() ? rect.size : sizeFromString(sourceSize));
     addSpriteFrame(frame, entry.first);
 

@@ -1,10 +1,11 @@
 #include "host/engine/String.h"
 
-#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "host/engine/DecimalText.h"
 
 namespace engine {
 
@@ -35,10 +36,9 @@ String* String::createWithFormat(const char* format, ...) {
 String::String(const std::string& text) : m_text(text) {}
 
 int String::intValue() const {
-  long value = std::strtol(m_text.c_str(), nullptr, 10);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+  int value = 0;
+  readDecimalInt(m_text, value);
+  return value;
 }
 
 double String::doubleValue() const { return std::strtod(m_text.c_str(), nullptr); }

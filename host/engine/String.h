@@ -17,7 +17,7 @@ class String : public Object {
   const std::string& getString() const { return m_text; }
   const char* getCString() const { return m_text.c_str(); }
   unsigned length() const { return static_cast<unsigned>(m_text.size()); }
-  // The leading decimal number, as the C library reads it; 0 when there is none.
+  // The leading decimal number, clamped to int (readDecimalInt); 0 when there is none.
   int intValue() const;
   double doubleValue() const;
   float floatValue() const;

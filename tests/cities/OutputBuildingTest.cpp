@@ -106,6 +106,25 @@ TEST_F(OutputBuildingTest, StarFollowsTheOpenGenerations) {
   }
 }
 
+// A tap (a kind without work sends nothing) or a one-key harvest takes a
+// generation and turns the star: the style answered is the one shown.
+TEST_F(OutputBuildingTest, StarStyleFollowsTheStarShown) {
+  struct Case {
+    const char* way;
+    void (*take)(DVBuildingSprite*);
+  };
+  for (const Case& c : {Case{"tap", [](DVBuildingSprite* sprite) { sprite->handleTapEvent(); }},
+                        Case{"one-key harvest", [](DVBuildingSprite* sprite) { sprite->fastFind(); }}}) {
+    DVBuildingSprite* sprite = addBuilding(810, 2);
+    ASSERT_EQ(sprite->getStarStyle(), 0) << c.way;
+    c.take(sprite);
+    ASSERT_NE(starOf(sprite), nullptr) << c.way;
+    EXPECT_EQ(starOf(sprite)->getStyle(), DVStarSprite::kNotHarvestable) << c.way;
+    EXPECT_EQ(sprite->getStarStyle(), DVStarSprite::kNotHarvestable) << c.way;
+    sprite->removeFromParentAndCleanup();
+  }
+}
+
 TEST_F(OutputBuildingTest, StarBlinksThroughItsSixFramesIn08Seconds) {
   DVStarSprite* star = DVStarSprite::initWithStyle(DVStarSprite::kNotHarvestable);
   scene->addChild(star);

@@ -1,13 +1,15 @@
 // The avatar sprite: empty until the shell's answer, then the answered
-// picture whatever size was asked; held by its request until the answer,
-// also when its owners dropped it. The shell is the stand-in in a real JVM,
-// which answers fetches of the generated assets' pictures at once.
+// picture whatever size was asked; never held by its request, so a sprite
+// its owners dropped goes at once and a late answer reaches nobody. The
+// shell is the stand-in in a real JVM, which answers fetches of the
+// generated assets' pictures at once.
 #include <string>
 #include <vector>
 
 #include "cities/DVRemoteImageSprite.h"
 #include "host/engine/Image.h"
 #include "host/engine/Texture2D.h"
+#include "platform/bridge/DVHandleRegistry.h"
 #include "tests/engine/JvmFixture.h"
 
 using namespace engine;
@@ -49,8 +51,9 @@ TEST_F(RemoteImageSpriteTest, EmptyUntilTheAnswerThenTheAnsweredSize) {
                                      std::to_string(lastRequest().ticket) + ")"});
   EXPECT_EQ(sprite->getContentSize(), Size(0, 0));
   EXPECT_EQ(sprite->getTexture(), nullptr);
-  // the request holds the sprite: the autorelease reference and its own
-  EXPECT_EQ(sprite->retainCount(), 2u);
+  // the request names the sprite by its handle and holds no reference
+  EXPECT_EQ(DVHandleRegistry::find<Object>(lastRequest().handle), sprite);
+  EXPECT_EQ(sprite->retainCount(), 1u);
 
   answer(lastRequest(), 30, 20);
   EXPECT_EQ(sprite->getContentSize(), Size(30, 20));
@@ -83,19 +86,22 @@ TEST_F(RemoteImageSpriteTest, AddressesOutsideTheAssetsStayUnanswered) {
   for (const std::string& call : callsOf(kBitmapClass)) EXPECT_EQ(call.rfind("getRemoteImage(", 0), 0u) << call;
 }
 
-TEST_F(RemoteImageSpriteTest, ASpriteRemovedBeforeTheAnswerTakesItAndThenGoes) {
+TEST_F(RemoteImageSpriteTest, ASpriteRemovedBeforeTheAnswerGoesAndTheLateAnswerReachesNobody) {
   Node* parent = Node::node();
   parent->retain();
   DVRemoteImageSprite* sprite = DVRemoteImageSprite::spriteWithImageUrl("http://127.0.0.1/late.png", Size(56, 56));
   parent->addChild(sprite);
   const Request request = lastRequest();
   AutoreleasePool::sharedPool()->drain();
-  parent->removeChild(sprite);
-  parent->release();
-  // only the request holds it now
   EXPECT_EQ(sprite->retainCount(), 1u);
+  // its fetch is not answered: the removal frees it (its handle went with it)
+  parent->removeChild(sprite);
+  EXPECT_EQ(DVHandleRegistry::find<Object>(request.handle), nullptr);
+  parent->release();
+
+  // the late answer touches nothing freed (ASan checks)
   const size_t waitingBefore = Image::pendingRemoteImageCount();
-  answer(request, 8, 8);  // sets the frame on the held sprite, which then goes (ASan checks the order)
+  answer(request, 8, 8);
   EXPECT_EQ(Image::pendingRemoteImageCount(), waitingBefore - 1);
 }
 

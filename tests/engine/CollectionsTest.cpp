@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,7 @@ TEST_F(CollectionsTest, StringReadsNumbersAsTheCLibraryDoes) {
   EXPECT_EQ(String::create("42abc")->intValue(), 42);
   EXPECT_EQ(String::create("-7")->intValue(), -7);
   EXPECT_EQ(String::create("abc")->intValue(), 0);
+  EXPECT_EQ(String::create("4294967298")->intValue(), INT_MAX);  // clamped, as on a 32-bit target
   EXPECT_DOUBLE_EQ(String::create(" 0.8")->doubleValue(), 0.8);
   EXPECT_FLOAT_EQ(String::create("1e2")->floatValue(), 100);
   EXPECT_STREQ(String::createWithFormat("%02d:%02d", 5, 7)->getCString(), "05:07");

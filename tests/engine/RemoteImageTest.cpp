@@ -10,7 +10,7 @@ namespace {
 
 using jni_test::intArg;
 
-// A screen object waiting for pictures, as an avatar sprite does.
+// A screen object waiting for pictures by its handle, as an avatar sprite does.
 class Avatar : public Node {
  public:
   explicit Avatar(int* destroyed = nullptr) : m_destroyed(destroyed) {}
@@ -18,11 +18,16 @@ class Avatar : public Node {
     for (Image* image : images) image->release();
     if (m_destroyed) ++*m_destroyed;
   }
+  void fetch(const char* url, const Size& size) {
+    Image::getRemoteImage(url, size, m_handle.id(), selector(&Avatar::onImage));
+  }
   void onImage(void* picture) { images.push_back(static_cast<Image*>(picture)); }
+  int handle() const { return m_handle.id(); }
   std::vector<Image*> images;
 
  private:
   int* m_destroyed;
+  DVHandle m_handle{static_cast<Object*>(this)};
 };
 
 struct Request {
@@ -50,17 +55,17 @@ class RemoteImageTest : public JvmTest {
 TEST_F(RemoteImageTest, AnswersInTheOppositeOrderReachTheirOwnCallbacks) {
   Avatar first;
   Avatar second;
-  Image::getRemoteImage("http://127.0.0.1/a.png", Size(32.9f, 21.2f), &first, selector(&Avatar::onImage));
-  Image::getRemoteImage("nobody.png", Size(48, 48), &second, selector(&Avatar::onImage));
+  first.fetch("http://127.0.0.1/a.png", Size(32.9f, 21.2f));
+  second.fetch("nobody.png", Size(48, 48));
   const std::vector<Request> asked = requests();
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].url, "\"http://127.0.0.1/a.png\"");
   EXPECT_EQ(asked[0].width, 32);
   EXPECT_EQ(asked[0].height, 21);
   EXPECT_EQ(asked[1].url, "\"nobody.png\"");
-  // the targets travel as handles of the registry, each request with a ticket of its own
-  EXPECT_EQ(DVHandleRegistry::find<Object>(asked[0].handle), &first);
-  EXPECT_EQ(DVHandleRegistry::find<Object>(asked[1].handle), &second);
+  // the targets travel as their handles, each request with a ticket of its own
+  EXPECT_EQ(asked[0].handle, first.handle());
+  EXPECT_EQ(asked[1].handle, second.handle());
   EXPECT_NE(asked[0].ticket, asked[1].ticket);
   EXPECT_EQ(Image::pendingRemoteImageCount(), 2u);
 
@@ -75,15 +80,15 @@ TEST_F(RemoteImageTest, AnswersInTheOppositeOrderReachTheirOwnCallbacks) {
   EXPECT_TRUE(first.images[0]->isPremultipliedAlpha());
   EXPECT_EQ(first.images[0]->getBitsPerComponent(), 8);
   EXPECT_EQ(Image::pendingRemoteImageCount(), 0u);
-  // an answered request's handle is gone
-  EXPECT_EQ(DVHandleRegistry::find<Object>(asked[0].handle), nullptr);
+  // the requests held no reference
+  EXPECT_EQ(first.retainCount(), 1u);
 }
 
 TEST_F(RemoteImageTest, UnknownTicketsAndForeignHandlesAreIgnored) {
   Avatar avatar;
   Avatar other;
-  Image::getRemoteImage("http://127.0.0.1/a.png", Size(32, 32), &avatar, selector(&Avatar::onImage));
-  Image::getRemoteImage("http://127.0.0.1/b.png", Size(32, 32), &other, selector(&Avatar::onImage));
+  avatar.fetch("http://127.0.0.1/a.png", Size(32, 32));
+  other.fetch("http://127.0.0.1/b.png", Size(32, 32));
   const std::vector<Request> asked = requests();
   ASSERT_EQ(asked.size(), 2u);
 
@@ -103,7 +108,7 @@ TEST_F(RemoteImageTest, UnknownTicketsAndForeignHandlesAreIgnored) {
 
 TEST_F(RemoteImageTest, AnEmptyAnswerGivesAnEmptyImage) {
   Avatar avatar;
-  Image::getRemoteImage("http://127.0.0.1/a.png", Size(32, 32), &avatar, selector(&Avatar::onImage));
+  avatar.fetch("http://127.0.0.1/a.png", Size(32, 32));
   const Request asked = requests().at(0);
   fillBitmap(0, 0, {});
   callStatic(kBitmapClass, "invokeNativeCallBack", "(II)V", {intArg(asked.handle), intArg(asked.ticket)});
@@ -112,15 +117,32 @@ TEST_F(RemoteImageTest, AnEmptyAnswerGivesAnEmptyImage) {
   EXPECT_TRUE(avatar.images[0]->getData().empty());
 }
 
-TEST_F(RemoteImageTest, AWaitingTargetOutlivesItsOwnersUntilTheAnswer) {
+TEST_F(RemoteImageTest, ATargetGoesWhileItsFetchWaitsAndTheLateAnswerReachesNobody) {
   int destroyed = 0;
   Avatar* avatar = new Avatar(&destroyed);
-  Image::getRemoteImage("http://127.0.0.1/a.png", Size(32, 32), avatar, selector(&Avatar::onImage));
-  avatar->release();  // the screen dropped it
-  EXPECT_EQ(destroyed, 0);
-  const Request asked = requests().at(0);
-  answer(asked.handle, asked.ticket, 2, 2);
+  avatar->fetch("http://127.0.0.1/a.png", Size(32, 32));
+  EXPECT_EQ(avatar->retainCount(), 1u);
+  avatar->release();  // the screen dropped it: nothing else holds it
   EXPECT_EQ(destroyed, 1);
+
+  // the shell answers after all (ASan sees any use of the freed target)
+  const Request asked = requests().at(0);
+  EXPECT_EQ(DVHandleRegistry::find<Object>(asked.handle), nullptr);
+  answer(asked.handle, asked.ticket, 2, 2);
+  EXPECT_EQ(Image::pendingRemoteImageCount(), 0u);
+  EXPECT_TRUE(android_host::logContains("image", "the target of ticket " + std::to_string(asked.ticket) + " is gone"));
+  // its picture did not stay in the shared buffer
+  Image next;
+  EXPECT_FALSE(next.initWithDC());
+}
+
+TEST_F(RemoteImageTest, AFetchNeedsALiveTarget) {
+  Avatar avatar;
+  Image::getRemoteImage("http://127.0.0.1/a.png", Size(32, 32), 0, selector(&Avatar::onImage));
+  Image::getRemoteImage("http://127.0.0.1/a.png", Size(32, 32), avatar.handle() + 1000, selector(&Avatar::onImage));
+  Image::getRemoteImage("http://127.0.0.1/a.png", Size(32, 32), avatar.handle(), nullptr);
+  EXPECT_TRUE(requests().empty());
+  EXPECT_EQ(Image::pendingRemoteImageCount(), 0u);
 }
 
 class RemoteImageWithoutShellMethodTest : public JvmTest {
@@ -134,7 +156,7 @@ class RemoteImageWithoutShellMethodTest : public JvmTest {
 
 TEST_F(RemoteImageWithoutShellMethodTest, NothingWaitsAndNothingIsHeld) {
   Avatar* avatar = new Avatar();
-  Image::getRemoteImage("http://127.0.0.1/a.png", Size(32, 32), avatar, selector(&Avatar::onImage));
+  avatar->fetch("http://127.0.0.1/a.png", Size(32, 32));
   EXPECT_EQ(Image::pendingRemoteImageCount(), 0u);
   EXPECT_EQ(avatar->retainCount(), 1u);
   EXPECT_FALSE(env->ExceptionCheck());

@@ -106,6 +106,36 @@ TEST_F(SpriteTest, FormatThreeSheetsAndAliases) {
   EXPECT_EQ(frames()->spriteFrameByName("three_trimmed.png")->getOffsetInPixels(), Point(4, -4));
 }
 
+// Numbers past int read the same on every target: a 64-bit atoi would read
+// format 2^32 + 2 as 2 and "rotated" 2^32 as 0.
+TEST_F(SpriteTest, SheetNumbersPastIntAreClamped) {
+  auto sheetOf = [](const char* format, const char* rotated) {
+    Dictionary* frame = Dictionary::create();
+    frame->setObject(String::create("{{0,0},{8,16}}"), "frame");
+    frame->setObject(String::create("{0,0}"), "offset");
+    frame->setObject(String::create(rotated), "rotated");
+    frame->setObject(String::create("{8,16}"), "sourceSize");
+    Dictionary* frames = Dictionary::create();
+    frames->setObject(frame, "wide.png");
+    Dictionary* metadata = Dictionary::create();
+    metadata->setObject(String::create(format), "format");
+    Dictionary* sheet = Dictionary::create();
+    sheet->setObject(frames, "frames");
+    sheet->setObject(metadata, "metadata");
+    return sheet;
+  };
+  Texture2D* texture = textures()->addImage("engine/sheet.png");
+  ASSERT_NE(texture, nullptr);
+
+  frames()->addSpriteFramesWithDictionary(sheetOf("4294967298", "1"), texture);
+  EXPECT_EQ(frames()->spriteFrameByName("wide.png"), nullptr);
+  EXPECT_TRUE(android_host::logContains("spriteframecache", "sprite sheets of format 2147483647 are not read"));
+
+  frames()->addSpriteFramesWithDictionary(sheetOf("2", "4294967296"), texture);
+  ASSERT_NE(frames()->spriteFrameByName("wide.png"), nullptr);
+  EXPECT_TRUE(frames()->spriteFrameByName("wide.png")->isRotated());
+}
+
 TEST_F(SpriteTest, RemovingASheetDropsOnlyItsFrames) {
   frames()->addSpriteFramesWithFile("engine/sheet.plist");
   frames()->addSpriteFramesWithFile("engine/sheet3.plist");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,6 +72,18 @@ class DataLookupTest : public startup_test::StartupTest {
 TEST_F(DataLookupTest, ItemIdsComeInTheOrderOfTheirTexts) {
   EXPECT_EQ(ints(bridge_test::callStaticObject(env, "com/talmek/dorva/panel/DorvaMallPanel", "getItemDataXmlIds", "()[I")),
             (std::vector<jint>{10, 100, 2101, 2102, 4001, 4002, 9}));
+}
+
+// The shell looks each id up by its decimal text: a key outside int, which
+// no id can name, is left out (a clamped id would name another key).
+TEST_F(DataLookupTest, ItemKeysOutsideIntAreLeftOut) {
+  engine::Dictionary* items = engine::Dictionary::create();
+  for (const char* key : {"9", "2147483647", "2147483648", "-2147483648", "-2147483649", "99999999999999999999"}) {
+    items->setObject(engine::Dictionary::create(), key);
+  }
+  setItemDictionary(items);
+  EXPECT_EQ(ints(bridge_test::callStaticObject(env, "com/talmek/dorva/panel/DorvaMallPanel", "getItemDataXmlIds", "()[I")),
+            (std::vector<jint>{INT_MIN, INT_MAX, 9}));
 }
 
 TEST_F(DataLookupTest, HandlesNameTheTwoTablesForEveryShellClass) {
