@@ -184,21 +184,11 @@ std::vector<WaitingScreen> WaitingScreensTest::screens() {
   // A city sprite's children and the account: nothing of them is turned off.
   const auto cityReading = [](int kind) {
     return [kind] {
-      for (engine::Object* object : *map()->buildingSprites()) {
-        auto* sprite = static_cast<DVBuildingSprite*>(object);
-        if (sprite->getItemXmlId() != kind) continue;
-        return std::to_string(sprite->getChildren().size()) + " children, account " +
-               std::to_string(std::hash<std::string>()(userInfo.SerializePartialAsString()));
-      }
-      return std::string("no city");
+      const DVBuildingSprite* city = spriteOfKind(kind);
+      if (!city) return std::string("no city");
+      return std::to_string(city->getChildren().size()) + " children, account " +
+             std::to_string(std::hash<std::string>()(userInfo.SerializePartialAsString()));
     };
-  };
-  const auto firstCityOf = [](int kind) {
-    for (engine::Object* object : *map()->buildingSprites()) {
-      auto* sprite = static_cast<DVBuildingSprite*>(object);
-      if (sprite->getItemXmlId() == kind) return sprite;
-    }
-    return static_cast<DVBuildingSprite*>(nullptr);
   };
   const auto campaignEntrance = [](T&) {
     native("com/talmek/dorva/view/MyMilitaryPlanView", "showZhengZhanLayerNative", "()V");
@@ -244,8 +234,8 @@ std::vector<WaitingScreen> WaitingScreensTest::screens() {
        [](T&) { g_DVMainCityTarget->onConFirmOK(DVMainCitySprite::kWithdrawTag); }, cityReading(-100), nothing},
       {"AuxiliaryCityHelps", {"cityService", "doHelpToFriendCity"}, {"cityService", "doHelpToFriendCity"},
        false, nothing,
-       [firstCityOf](T&) {
-         static_cast<DVAuxiliaryCitySprite*>(firstCityOf(-50))->onConFirmOK(DVAuxiliaryCitySprite::kHelpTag);
+       [](T&) {
+         static_cast<DVAuxiliaryCitySprite*>(spriteOfKind(-50))->onConFirmOK(DVAuxiliaryCitySprite::kHelpTag);
        },
        cityReading(-50), nothing},
       {"SubCityClaimsItsRipeBubble", {"collectService", "claimItem"}, {"collectService", "claimItem"}, true,
@@ -325,23 +315,27 @@ std::vector<WaitingScreen> WaitingScreensTest::screens() {
 
 TEST_P(WaitingScreensTest, ANonObjectReplyLeavesItAsATransportFailureDoesAndTheNextActionSendsAgain) {
   const WaitingScreen& screen = GetParam();
+  struct Answer {
+    bool transport;    // a dropped connection, or this reply
+    const char* body;
+  };
+  std::vector<Answer> answers = {{true, ""}};
+  for (const char* body : kNonObjects) answers.push_back({false, body});
   server_host::Failure drop;
   drop.dropConnection = true;
-  std::vector<std::string> answers = {""};  // first a transport failure
-  for (const char* body : kNonObjects) answers.push_back(std::string("reply ") + body);
+
   std::string afterFailure;
-  for (const std::string& answer : answers) {
-    const bool transport = answer.empty();
-    SCOPED_TRACE(transport ? "a transport failure" : answer);
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(answer.transport ? std::string("a transport failure") : std::string("the reply ") + answer.body);
     server.clearFailures();
     server.clearReplies();
     screen.open(*this);
     ASSERT_FALSE(HasFatalFailure());
     const std::string before = screen.reading();
-    if (transport) {
+    if (answer.transport) {
       server.setFailure(screen.route.service, screen.route.method, drop);
     } else {
-      server.setReply(screen.route.service, screen.route.method, answer.substr(6));
+      server.setReply(screen.route.service, screen.route.method, answer.body);
     }
     const size_t sent = requestsTo(screen.route);
 
@@ -354,7 +348,7 @@ TEST_P(WaitingScreensTest, ANonObjectReplyLeavesItAsATransportFailureDoesAndTheN
 
     // What it turned off is on again, as after a transport failure.
     EXPECT_EQ(screen.reading(), before);
-    if (transport) {
+    if (answer.transport) {
       afterFailure = screen.reading();
     } else {
       EXPECT_EQ(screen.reading(), afterFailure);
