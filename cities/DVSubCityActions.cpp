@@ -257,6 +257,10 @@ void DVSubCitySprite::onHttpRequestResponse(TKHttpRequest* request, json_object*
   }
 }
 
+void DVSubCitySprite::onHttpRequestError(TKHttpRequest* request, const char*) {
+  if (request && request->getTag() == kClaimTag) restoreRipeBubble();
+}
+
 void DVSubCitySprite::givenUp() {
   for (dorva_model::Officer& officer : *userInfo.mutable_officerlist()) {
     if (officer.id() != m_record->officerid()) continue;

@@ -214,12 +214,33 @@ void DVSubCitySprite::buildYuanBao() {
 
 // --- Bubble ---
 
-void DVSubCitySprite::showBubble() {
+bool DVSubCitySprite::hasBubbleItem() const {
   dorva_model::RobbingItem* item = m_record->mutable_robbingitem();
-  if (!(item->has_id() && item->id() > 0 && m_record->ownerid() > 0)) {
+  return item->has_id() && item->id() > 0 && m_record->ownerid() > 0;
+}
+
+void DVSubCitySprite::showBubble() {
+  if (!hasBubbleItem()) {
     removeBubble();
     return;
   }
+  addBubbleParts();
+  const int left = m_record->robbingitem().lefttime() / 1000;
+  double share = 0;
+  if (left <= kBubbleSeconds) {
+    m_bubbleSeconds = kBubbleSeconds - left;
+    share = m_bubbleSeconds / static_cast<double>(kBubbleSeconds);
+    if (share > 1) share = 1;
+  } else {
+    m_bubbleSeconds = 0;
+  }
+  fillBubble(share);
+  const engine::FloatSelector tick = engine::selector(&DVSubCitySprite::updateCollectPro);
+  scheduler()->unscheduleSelector(tick, this);
+  scheduler()->scheduleSelector(tick, this, 1.0f, !isRunning(), true);
+}
+
+void DVSubCitySprite::addBubbleParts() {
   const bool large = intVersion >= 72;
   const float scale = large ? 1.3f : 0.7f;
   const engine::Point at = (large ? engine::Point(182, 299) : engine::Point(98, 161)) * mulResolution;
@@ -238,19 +259,14 @@ void DVSubCitySprite::showBubble() {
     frame->setPosition(at);
     addChild(frame, 8, kBubbleFrameTag);
   }
-  const int left = item->lefttime() / 1000;
-  double share = 0;
-  if (left <= kBubbleSeconds) {
-    m_bubbleSeconds = kBubbleSeconds - left;
-    share = m_bubbleSeconds / static_cast<double>(kBubbleSeconds);
-    if (share > 1) share = 1;
-  } else {
-    m_bubbleSeconds = 0;
-  }
-  fillBubble(share);
-  const engine::FloatSelector tick = engine::selector(&DVSubCitySprite::updateCollectPro);
-  scheduler()->unscheduleSelector(tick, this);
-  scheduler()->scheduleSelector(tick, this, 1.0f, !isRunning(), true);
+}
+
+void DVSubCitySprite::restoreRipeBubble() {
+  // Only the claim's reply resets the seconds, so the bubble is still ripe;
+  // a refresh since the tap has shown what the record holds now.
+  if (!m_record || !hasBubbleItem() || getChildByTag(kBubbleFrameTag)) return;
+  addBubbleParts();
+  fillBubble(1);
 }
 
 void DVSubCitySprite::removeBubble() {

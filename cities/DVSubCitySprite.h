@@ -100,6 +100,8 @@ class DVSubCitySprite : public DVBuildingSprite {
 
   // --- Answers ---
   void onHttpRequestResponse(TKHttpRequest* request, json_object* reply) override;
+  // A claim whose answer failed gives its ripe bubble back, to be tapped again.
+  void onHttpRequestError(TKHttpRequest* request, const char* error) override;
   void onNotification(std::string name) override;
   void onConFirmOK(int type) override;
   void onCancel(int type) override;
@@ -127,7 +129,12 @@ class DVSubCitySprite : public DVBuildingSprite {
   void showOwnedLot();
   void showBandits();
   void scheduleIncome();
+  bool hasBubbleItem() const;
+  // The bubble's filling and frame, each added when missing.
+  void addBubbleParts();
   void showBubble();
+  // The ripe bubble that a claim took down, back after its answer failed.
+  void restoreRipeBubble();
   void removeBubble();
   // The filling's height for the share of the ripening that has passed.
   void fillBubble(double share);

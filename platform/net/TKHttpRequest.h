@@ -4,9 +4,10 @@
 //
 // Threads: created, filled and autoreleased on the rendering thread. Between
 // queueing and the end of the transfer only the worker thread writes it
-// (response, error); the rendering thread reads it again only in the calls
-// the worker handed over. The reference count is atomic, the fields are not
-// locked.
+// (response, error); the rendering thread touches it again only in the calls
+// the worker handed over, which may write the error of a reply that is no
+// JSON object (the worker reads neither text after the hand-off). The
+// reference count is atomic, the fields are not locked.
 #pragma once
 
 #include "host/engine/Object.h"

@@ -18,6 +18,8 @@
 namespace {
 
 const char kTag[] = "TKNetwork";
+// The failure text of a 200 reply whose text is no JSON object.
+const char kNotAnObject[] = "reply is not a JSON object";
 
 // The texts a failed perform gives the delegate, by libcurl result.
 struct TransferErrorText {
@@ -148,8 +150,12 @@ void TKNetwork::requestSucess(engine::Object* object) {
   auto* request = static_cast<TKHttpRequest*>(object);
   json_object* reply = json_tokener_parse(request->getResponse());
   if (!json_object_is_type(reply, json_type_object)) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "reply of request %d is not a JSON object", request->getTag());
+    // The exchange failed all the same: the delegate hears it as a failure,
+    // so that what it turned off while it waited comes back.
     json_object_put(reply);
+    __android_log_print(ANDROID_LOG_WARN, kTag, "reply of request %d is not a JSON object", request->getTag());
+    request->setError(kNotAnObject);
+    requestFail(request);
     return;
   }
   if (TKHttpRequestDelegate* delegate = request->liveDelegate()) {

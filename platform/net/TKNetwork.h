@@ -46,7 +46,9 @@ class TKNetwork : public engine::Object {
   void closeHint(engine::Object* request);
   void requestFail(engine::Object* request);
   // Parses the reply; a JSON object goes to the live delegate and then to
-  // the common reply handling. Anything else reaches neither.
+  // the common reply handling. Anything else is a failure: the live
+  // delegate's onHttpRequestError hears "reply is not a JSON object", and
+  // the common reply handling does not run.
   void requestSucess(engine::Object* request);
 
  private:

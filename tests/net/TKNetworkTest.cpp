@@ -182,19 +182,42 @@ TEST_F(TKNetworkTest, ADelegateDestroyedBeforeItsReplyIsNotCalled) {
   EXPECT_EQ(net_test::shellCallsWithArgs({"showErrorDialog"}), std::vector<std::string>{"showErrorDialog(31)"});
 }
 
-TEST_F(TKNetworkTest, AReplyThatIsNoJsonObjectReachesNeitherDelegateNorCommonHandling) {
-  for (const char* body : {"", "not json", "[1,2]", "7", "{\"status\":"}) {
+TEST_F(TKNetworkTest, AReplyThatIsNoJsonObjectReachesTheDelegateAsAFailureOnly) {
+  for (const char* body : {"[1,2]", "\"text\"", "not json", "{\"status\":", "", "7"}) {
     SCOPED_TRACE(body);
     server.setReply("city", "odd", body);
+    delegate.heard.clear();
     shell_host::clearRecordedCalls();
 
     sendAndFinish(makeRequest(url("city", "odd"), 8, &delegate));
 
-    EXPECT_TRUE(delegate.heard.empty());
+    // one failure, where a reply would have been heard, and no reply
+    ASSERT_EQ(delegate.heard.size(), 1u);
+    const HeardOutcome& outcome = delegate.heard[0];
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(outcome.text, "reply is not a JSON object");
+    EXPECT_EQ(outcome.tag, 8);
+    EXPECT_EQ(outcome.thread, std::this_thread::get_id());
+    EXPECT_EQ(outcome.shellCallsBefore, 1u);  // after the indicator is shown, before it closes
     // a common handling would have shown the error dialog for a missing "status"
     EXPECT_TRUE(net_test::shellCallsOf({"showErrorDialog"}).empty());
     EXPECT_EQ(busyIndicatorCalls(), kShowAndClose);
   }
+}
+
+TEST_F(TKNetworkTest, AReplyThatIsNoJsonObjectWithoutDelegateStaysSilent) {
+  server.setReply("city", "odd", "not json");
+  int calls = 0;
+  auto screen = std::make_unique<CountingDelegate>(&calls);
+  send(makeRequest(url("city", "odd"), 5, screen.get()));
+  screen.reset();  // gone before its reply
+  send(makeRequest(url("city", "odd"), 0, nullptr));
+
+  ASSERT_TRUE(pumpFramesUntil([&] { return busyIndicatorCalls().size() == 4; }));
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(busyIndicatorCalls(),
+            (std::vector<std::string>{"showBroadsword", "stopBroadsword", "showBroadsword", "stopBroadsword"}));
+  EXPECT_TRUE(net_test::shellCallsOf({"showErrorDialog"}).empty());
 }
 
 TEST_F(TKNetworkTest, ReplyBodiesArriveWholeAndZeroTerminated) {
@@ -211,12 +234,13 @@ TEST_F(TKNetworkTest, ReplyBodiesArriveWholeAndZeroTerminated) {
     sendAndFinish(request);
 
     EXPECT_EQ(std::string(request->getResponse()), reply);
-    EXPECT_STREQ(request->getError(), "");
+    EXPECT_STREQ(request->getError(), reply.empty() ? "reply is not a JSON object" : "");
     request->release();
   }
-  // the empty body is no JSON object, the others reached the delegate
-  ASSERT_EQ(delegate.heard.size(), 2u);
-  EXPECT_TRUE(delegate.heard[0].success && delegate.heard[1].success);
+  // the empty body is no JSON object: a failure between the two replies
+  ASSERT_EQ(delegate.heard.size(), 3u);
+  EXPECT_TRUE(delegate.heard[0].success && delegate.heard[2].success);
+  EXPECT_FALSE(delegate.heard[1].success);
 }
 
 TEST_F(TKNetworkTest, AReplyAboveTheCapFailsAsTooLarge) {
