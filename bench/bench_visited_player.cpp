@@ -175,6 +175,7 @@ void BM_VisitedPlayerReply(benchmark::State& state) {
 
 BENCHMARK(BM_ObserversJoin)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ObserversLeave)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VisitedPlayerReply)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// Warmed up: the first load of a size also grows the heap to it.
+BENCHMARK(BM_VisitedPlayerReply)->Arg(10000)->Arg(20000)->MinWarmUpTime(1)->MinTime(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
