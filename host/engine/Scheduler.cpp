@@ -67,6 +67,7 @@ void Scheduler::scheduleSelector(ObjectSelector selector, Object* target, Object
   target->retain();
   if (object) object->retain();
   std::lock_guard<std::mutex> lock(m_handOffMutex);
+  m_handOffsByTarget[target].push_back(m_handOffs.size());
   m_handOffs.push_back(HandOff{selector, target, object, interval, repeat});
 }
 
@@ -110,7 +111,7 @@ void Scheduler::unscheduleAllSelectors() {
       if (!timer.removed) removeTimer(entry, timer, released);
     }
   }
-  removePendingHandOffs(nullptr, nullptr, false, released);
+  removeAllPendingHandOffs(released);
   m_targets.compactIfIdle();
   releaseAll(released);
 }
@@ -122,22 +123,44 @@ void Scheduler::removeTimer(Entry* entry, Timer& timer, std::vector<Object*>& re
   m_targets.noteRemoval(entry);
 }
 
-// Takes matching hand-offs out of the queue (all targets when `target` is
-// null, every selector when `selector` is null); their holds go to `released`.
+// The target's hand-offs with that selector (every selector when null), the
+// first only or all; only the target's own positions are looked at.
 void Scheduler::removePendingHandOffs(Object* target, ObjectSelector selector, bool firstOnly,
                                       std::vector<Object*>& released) {
   std::lock_guard<std::mutex> lock(m_handOffMutex);
-  for (auto it = m_handOffs.begin(); it != m_handOffs.end();) {
-    bool matches = (!target || it->target == target) && (!selector || it->selector == selector);
-    if (!matches) {
+  auto found = m_handOffsByTarget.find(target);
+  if (found == m_handOffsByTarget.end()) return;
+  std::vector<std::size_t>& positions = found->second;
+  for (auto it = positions.begin(); it != positions.end();) {
+    HandOff& handOff = m_handOffs[*it];
+    if (selector && handOff.selector != selector) {
       ++it;
       continue;
     }
-    if (it->object) released.push_back(it->object);
-    released.push_back(it->target);
-    it = m_handOffs.erase(it);
+    takeOut(handOff, released);
+    it = positions.erase(it);
     if (firstOnly) break;
   }
+  if (positions.empty()) m_handOffsByTarget.erase(found);
+}
+
+void Scheduler::removeAllPendingHandOffs(std::vector<Object*>& released) {
+  std::lock_guard<std::mutex> lock(m_handOffMutex);
+  for (HandOff& handOff : m_handOffs) {
+    if (handOff.target) takeOut(handOff, released);
+  }
+  m_handOffs.clear();
+  m_handOffsByTarget.clear();
+  m_takenOutHandOffs = 0;
+}
+
+// It keeps its place in the queue, without a target, until the next tick.
+void Scheduler::takeOut(HandOff& handOff, std::vector<Object*>& released) {
+  if (handOff.object) released.push_back(handOff.object);
+  released.push_back(handOff.target);
+  handOff.object = nullptr;
+  handOff.target = nullptr;
+  ++m_takenOutHandOffs;
 }
 
 void Scheduler::pauseTarget(Object* target) { m_targets.setPaused(target, true); }
@@ -174,14 +197,16 @@ std::vector<TimerInfo> Scheduler::timersForTarget(Object* target) const {
 
 std::size_t Scheduler::pendingHandOffCount() const {
   std::lock_guard<std::mutex> lock(m_handOffMutex);
-  return m_handOffs.size();
+  return m_handOffs.size() - m_takenOutHandOffs;
 }
 
 std::vector<TimerInfo> Scheduler::pendingHandOffsForTarget(Object* target) const {
   std::lock_guard<std::mutex> lock(m_handOffMutex);
   std::vector<TimerInfo> pending;
-  for (const HandOff& handOff : m_handOffs) {
-    if (handOff.target != target) continue;
+  auto found = m_handOffsByTarget.find(target);
+  if (found == m_handOffsByTarget.end()) return pending;
+  for (std::size_t position : found->second) {
+    const HandOff& handOff = m_handOffs[position];
     TimerInfo info;
     info.objectSelector = handOff.selector;
     info.object = handOff.object;
@@ -248,11 +273,15 @@ void Scheduler::fire(Entry* entry, std::size_t index) {
 
 void Scheduler::moveHandOffsIn() {
   std::vector<HandOff> incoming;
+  std::unordered_map<Object*, std::vector<std::size_t>> index;  // freed outside the lock
   {
     std::lock_guard<std::mutex> lock(m_handOffMutex);
     incoming.swap(m_handOffs);
+    index.swap(m_handOffsByTarget);
+    m_takenOutHandOffs = 0;
   }
   for (const HandOff& handOff : incoming) {
+    if (!handOff.target) continue;  // unscheduled while it waited
     Entry* entry = m_targets.findOrAdd(handOff.target, false);
     Timer timer;
     timer.objectSelector = handOff.selector;

@@ -15,6 +15,8 @@
 // offs wait in a queue under m_handOffMutex and are moved into the timers at
 // the start of the next tick, so they always run on the rendering thread,
 // on the first tick after they were made, in the order they were made.
+// Unscheduling a target finds its waiting hand-offs through an index by
+// target, so its cost does not grow with the queue.
 //
 // A target is retained while it has timers, so a selector may remove its own
 // node from the scene; the scheduler's reference goes to the autorelease
@@ -26,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "host/engine/Selector.h"
@@ -98,7 +101,7 @@ class Scheduler {
   using Entry = TargetEntries<Timer>::Entry;
   struct HandOff {
     ObjectSelector selector;
-    Object* target;  // retained while queued
+    Object* target;  // retained while queued; null once unscheduled while waiting
     Object* object;  // retained until the call
     float interval;
     bool repeat;
@@ -106,15 +109,23 @@ class Scheduler {
 
   // Marks the timer removed; its object goes to `released`.
   void removeTimer(Entry* entry, Timer& timer, std::vector<Object*>& released);
+  // Take waiting hand-offs out of the queue; their holds go to `released`.
   void removePendingHandOffs(Object* target, ObjectSelector selector, bool firstOnly, std::vector<Object*>& released);
+  void removeAllPendingHandOffs(std::vector<Object*>& released);
+  void takeOut(HandOff& handOff, std::vector<Object*>& released);  // m_handOffMutex held
   void fire(Entry* entry, std::size_t index);
   void moveHandOffsIn();
 
   // Rendering thread only; a tick is the walk of the entries.
   TargetEntries<Timer> m_targets;
 
+  // Guarded by m_handOffMutex: the queue in the order made, the positions
+  // of each target's hand-offs in it (in that order, taken-out ones
+  // dropped), and how many were taken out.
   mutable std::mutex m_handOffMutex;
-  std::vector<HandOff> m_handOffs;  // guarded by m_handOffMutex
+  std::vector<HandOff> m_handOffs;
+  std::unordered_map<Object*, std::vector<std::size_t>> m_handOffsByTarget;
+  std::size_t m_takenOutHandOffs = 0;
 };
 
 }  // namespace engine

@@ -17,54 +17,47 @@ DVNotificationCenter* DVNotificationCenter::defaultCenter() {
 
 void DVNotificationCenter::addObserver(std::string name, DVNotificationInterface* observer) {
   std::lock_guard<std::mutex> lock(m_mutex);
-  auto it = m_observers.find(name);
-  if (it == m_observers.end()) {
-    m_observers.emplace(name, Observers{observer});
-    __android_log_print(ANDROID_LOG_DEBUG, kTag, "addObserver:%s:1", name.c_str());
-    return;
-  }
-  // A set is never changed in place: a dispatch may hold a snapshot of it.
-  Observers updated = it->second;
-  updated.insert(observer);
-  it->second = std::move(updated);
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "addObserver:%s:%zu", name.c_str(), it->second.size());
+  auto entry = m_observers.try_emplace(std::move(name)).first;
+  // An observer already present keeps its membership.
+  if (entry->second.emplace(observer, m_lastMembership + 1).second) ++m_lastMembership;
+  __android_log_print(ANDROID_LOG_DEBUG, kTag, "addObserver:%s:%zu", entry->first.c_str(), entry->second.size());
 }
 
 void DVNotificationCenter::removeObserver(std::string name, DVNotificationInterface* observer) {
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "removeObserver:%s", name.c_str());
   std::lock_guard<std::mutex> lock(m_mutex);
-  auto it = m_observers.find(name);
-  if (it == m_observers.end()) return;
-  Observers updated = it->second;
-  updated.erase(observer);
-  it->second = std::move(updated);  // kept when empty
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "removeObserver:%s,%zu", name.c_str(), it->second.size());
+  auto entry = m_observers.find(name);
+  if (entry == m_observers.end()) return;
+  entry->second.erase(observer);  // the entry stays when empty
+  __android_log_print(ANDROID_LOG_DEBUG, kTag, "removeObserver:%s,%zu", name.c_str(), entry->second.size());
 }
 
 void DVNotificationCenter::postNotification(std::string name) { postNotificationJNI(name.c_str()); }
 
 void DVNotificationCenter::postNotificationNative(std::string name) {
   // Take the observers as they are now, then call them without the lock.
-  std::vector<DVNotificationInterface*> snapshot;
+  std::vector<Membership> snapshot;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_observers.find(name);
-    if (it == m_observers.end()) return;
-    snapshot.assign(it->second.begin(), it->second.end());
+    auto entry = m_observers.find(name);
+    if (entry == m_observers.end()) return;
+    snapshot.assign(entry->second.begin(), entry->second.end());
   }
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "postNotificationNative:%s:%zu", name.c_str(), snapshot.size());
-  for (DVNotificationInterface* observer : snapshot) {
+  for (const Membership& membership : snapshot) {
     // One removed by an earlier observer (perhaps destroyed) is skipped.
-    if (!isObserving(name, observer)) continue;
+    if (!isStillObserving(name, membership)) continue;
     __android_log_print(ANDROID_LOG_DEBUG, kTag, "onNotification:%s", name.c_str());
-    observer->onNotification(name);
+    membership.first->onNotification(name);
   }
 }
 
-bool DVNotificationCenter::isObserving(const std::string& name, DVNotificationInterface* observer) const {
+bool DVNotificationCenter::isStillObserving(const std::string& name, const Membership& membership) const {
   std::lock_guard<std::mutex> lock(m_mutex);
-  auto it = m_observers.find(name);
-  return it != m_observers.end() && it->second.count(observer) > 0;
+  auto entry = m_observers.find(name);
+  if (entry == m_observers.end()) return false;
+  auto found = entry->second.find(membership.first);
+  return found != entry->second.end() && found->second == membership.second;
 }
 
 bool DVNotificationCenter::hasEntry(const std::string& name) const {

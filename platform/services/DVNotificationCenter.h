@@ -8,23 +8,28 @@
 // post reaches nobody.
 //
 // Observers of a name are called in ascending pointer order. A name whose
-// observers were all removed keeps its (empty) entry.
+// observers were all removed keeps its (empty) entry. Adding and removing
+// change the name's set in place, in logarithmic time.
 //
 // Dispatch takes a snapshot of the name's observers under the lock and calls
 // them outside it, skipping any observer that was removed since (an observer
 // destroyed by an earlier one's onNotification is never called); observers
-// added meanwhile are called from the next post on. So an observer may add
-// and remove observers, post, or destroy others inside onNotification.
+// added meanwhile are called from the next post on, even one that took the
+// address of an observer removed meanwhile (each membership has a serial of
+// its own). So an observer may add and remove observers, post, or destroy
+// others inside onNotification.
 //
 // Threads: every operation takes the centre's mutex. The observers touch
 // screens, so postNotificationNative runs on the rendering thread (the
 // native hands it there).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/services/DVNotificationInterface.h"
 
@@ -46,9 +51,13 @@ class DVNotificationCenter {
 
  private:
   DVNotificationCenter() = default;
-  bool isObserving(const std::string& name, DVNotificationInterface* observer) const;
+  // An observer by address, with the serial of its membership.
+  using Observers = std::map<DVNotificationInterface*, uint64_t>;
+  using Membership = std::pair<DVNotificationInterface*, uint64_t>;
 
-  using Observers = std::set<DVNotificationInterface*>;  // ordered by address
+  bool isStillObserving(const std::string& name, const Membership& membership) const;
+
   mutable std::mutex m_mutex;
   std::map<std::string, Observers> m_observers;  // guarded by m_mutex
+  uint64_t m_lastMembership = 0;                 // guarded by m_mutex
 };

@@ -31,6 +31,9 @@ class Recorder : public Node {
     threads.push_back(std::this_thread::get_id());
   }
   void onOther(float) { otherFires.push_back(frame); }
+  void onOtherObject(Object* object) {
+    if (auto* numbered = dynamic_cast<Numbered*>(object)) otherNumbers.push_back(numbered->number);
+  }
   // Stops itself and starts onOther in the same call.
   void handOver(float) {
     Scheduler::sharedScheduler()->unscheduleSelector(selector(&Recorder::handOver), this);
@@ -44,6 +47,7 @@ class Recorder : public Node {
   std::vector<int> otherFires;
   std::vector<Object*> objects;
   std::vector<int> numbers;
+  std::vector<int> otherNumbers;
   std::vector<std::thread::id> threads;
 };
 
@@ -222,6 +226,48 @@ TEST_F(SchedulerTest, UnscheduledHandOffReleasesItsObjectWithoutCalling) {
   EXPECT_EQ(scheduler()->pendingHandOffCount(), 0u);
   run({0.1f, 0.1f});
   EXPECT_TRUE(recorder->objects.empty());
+}
+
+// Three targets' hand-offs interleaved in the queue: unscheduling one
+// target's selector, or all of a target's, takes out only those, releasing
+// their objects at once; the others, and one made afterwards, are delivered
+// in the order made.
+TEST_F(SchedulerTest, UnschedulingTakesOutOnlyThatTargetsWaitingHandOffs) {
+  std::atomic<int> destroyed{0};
+  Recorder* targets[3] = {recorder, new Recorder(), new Recorder()};
+  // Number 10 * round + target; round 1 goes to onOtherObject.
+  auto handOff = [&](int target, int round) {
+    Numbered* object = new Numbered(10 * round + target, &destroyed);
+    if (round == 1) {
+      scheduler()->scheduleSelector(selector(&Recorder::onOtherObject), targets[target], object, 0, false);
+    } else {
+      scheduler()->scheduleSelector(selector(&Recorder::onObject), targets[target], object, 0, false);
+    }
+    object->release();
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (int target = 0; target < 3; ++target) handOff(target, round);
+  }
+
+  scheduler()->unscheduleSelector(selector(&Recorder::onObject), targets[0]);  // takes 0, the first of 0 and 20
+  scheduler()->unscheduleSelector(selector(&Recorder::onOtherObject), targets[1]);  // takes 11
+  scheduler()->unscheduleAllSelectorsForTarget(targets[2]);  // takes 2, 12 and 22
+  EXPECT_EQ(destroyed, 5);
+  EXPECT_EQ(scheduler()->pendingHandOffCount(), 4u);
+  EXPECT_EQ(scheduler()->pendingHandOffsForTarget(targets[0]).size(), 2u);
+  EXPECT_TRUE(scheduler()->pendingHandOffsForTarget(targets[2]).empty());
+  handOff(2, 3);
+
+  run({0.016f});
+  EXPECT_EQ(targets[0]->numbers, (std::vector<int>{20}));
+  EXPECT_EQ(targets[0]->otherNumbers, (std::vector<int>{10}));
+  EXPECT_EQ(targets[1]->numbers, (std::vector<int>{1, 21}));
+  EXPECT_TRUE(targets[1]->otherNumbers.empty());
+  EXPECT_EQ(targets[2]->numbers, (std::vector<int>{32}));
+  EXPECT_EQ(destroyed, 10);
+  EXPECT_EQ(scheduler()->pendingHandOffCount(), 0u);
+  targets[1]->release();
+  targets[2]->release();
 }
 
 TEST_F(SchedulerTest, TargetIsHeldWhileItHasTimers) {
