@@ -3,6 +3,7 @@
 
 #include <android/log.h>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -104,12 +105,14 @@ std::string DVBattleInfoLayer::friendBonusText(double friends) {
   if (!(friends > 0)) friends = 0;
   double percent = (std::log(friends + 30) * 0.11 - 0.3777) * 100;
   if (!(percent > 0)) percent = 0;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f/", percent * 0.5);
-  std::string shown = text;
+  // two decimals in the C locale, the point shown as ':'
+  char text[400];  // the fixed form of the largest double fits
+  const std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, percent * 0.5, std::chars_format::fixed, 2);
+  std::string shown(text, written.ptr);
   std::string::size_type point = shown.find('.');
   if (point != std::string::npos) shown[point] = ':';
-  return shown;
+  return shown + "/";
 }
 
 bool DVBattleInfoLayer::init() {

@@ -1,9 +1,5 @@
 #include "officers/DVOfficerPose.h"
 
-#include <clocale>
-#include <cstdlib>
-#include <locale.h>
-
 #include "host/engine/Array.h"
 #include "host/engine/Dictionary.h"
 #include "host/engine/String.h"
@@ -19,16 +15,10 @@ const std::array<const char*, kOfficerPartCount> kOfficerPartKeys = {
 
 namespace {
 
-// The C locale, made once: the values read the same whatever locale the process runs in.
-locale_t cLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return locale;
-}
-
 bool readValue(const engine::Dictionary* entry, const char* key, float* out) {
   const engine::String* text = dynamic_cast<const engine::String*>(entry->objectForKey(key));
   if (!text) return false;
-  *out = static_cast<float>(strtod_l(text->getCString(), nullptr, cLocale()));
+  *out = text->floatValue();  // in the C locale, whatever the process runs in
   return true;
 }
 

@@ -160,5 +160,6 @@ long long entryNumber(const engine::Dictionary* entry, const char* key) {
 }
 
 double entryDecimal(const engine::Dictionary* entry, const char* key) {
-  return std::strtod(entryText(entry, key).c_str(), nullptr);
+  const auto* text = entry ? dynamic_cast<const engine::String*>(entry->objectForKey(key)) : nullptr;
+  return text ? text->doubleValue() : 0;
 }

@@ -1,5 +1,8 @@
 #include "host/engine/DecimalText.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -11,6 +14,12 @@ namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The C locale, made once and never freed.
+locale_t cLocale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return locale;
+}
 
 }  // namespace
 
@@ -33,6 +42,13 @@ bool readDecimalInt(std::string_view text, int& value) {
   }
   value = negative ? static_cast<int>(-static_cast<int64_t>(magnitude)) : static_cast<int>(magnitude);
   return true;
+}
+
+double readDecimalReal(const char* text, const char** end) {
+  char* past = nullptr;
+  const double value = strtod_l(text, &past, cLocale());
+  if (end) *end = past;
+  return value;
 }
 
 }  // namespace engine

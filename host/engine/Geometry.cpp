@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "host/engine/DecimalText.h"
+
 namespace engine {
 
 float Rect::getMinX() const { return std::min(origin.x, origin.x + size.width); }
@@ -59,8 +61,8 @@ std::vector<std::string> bracedParts(const std::string& raw) {
 bool readNumber(const std::string& text, float* value) {
   std::string t = trimmed(text);
   if (t.empty()) return false;
-  char* end = nullptr;
-  double number = std::strtod(t.c_str(), &end);
+  const char* end = nullptr;
+  double number = readDecimalReal(t.c_str(), &end);
   if (end == t.c_str()) return false;
   *value = static_cast<float>(number);
   return true;

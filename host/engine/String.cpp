@@ -41,7 +41,7 @@ int String::intValue() const {
   return value;
 }
 
-double String::doubleValue() const { return std::strtod(m_text.c_str(), nullptr); }
+double String::doubleValue() const { return readDecimalReal(m_text.c_str()); }
 
 float String::floatValue() const { return static_cast<float>(doubleValue()); }
 

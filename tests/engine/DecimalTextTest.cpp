@@ -1,5 +1,6 @@
-// Whole numbers from texts: what strtol reads, within int, the same on 32-bit
-// and 64-bit targets (this suite runs in the ARM builds too).
+// Numbers from texts: whole numbers as strtol reads them, within int, the same
+// on 32-bit and 64-bit targets (this suite runs in the ARM builds too), and
+// fractions as strtod reads them in the C locale.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -41,6 +42,23 @@ TEST(DecimalTextTest, ReadsTheLeadingNumberWithinInt) {
     int value = -1;
     EXPECT_EQ(engine::readDecimalInt(c.text, value), c.withinInt) << '"' << c.text << '"';
     EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+  }
+}
+
+TEST(DecimalTextTest, ReadsTheLeadingFractionWithAPoint) {
+  struct Case {
+    const char* text;
+    double value;
+    size_t length;  // of the number read
+  };
+  const Case cases[] = {
+      {"1.5", 1.5, 3},       {" -0.25}", -0.25, 6}, {"2,5", 2, 1},    {"1e3x", 1000, 3},
+      {"", 0, 0},            {"abc", 0, 0},         {".5", 0.5, 2},   {"-7", -7, 2},
+  };
+  for (const Case& c : cases) {
+    const char* end = nullptr;
+    EXPECT_EQ(engine::readDecimalReal(c.text, &end), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(static_cast<size_t>(end - c.text), c.length) << '"' << c.text << '"';
   }
 }
 
