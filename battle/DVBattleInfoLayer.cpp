@@ -3,6 +3,7 @@
 
 #include <android/log.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -28,6 +29,7 @@
 #include "host/engine/SpriteBatchNode.h"
 #include "host/engine/SpriteFrameCache.h"
 #include "host/engine/String.h"
+#include "model/IntRange.h"
 #include "officers/DVEquipmentBonus.h"
 #include "platform/bridge/DVShellCalls.h"
 #include "platform/services/DVPlistFileCache.h"
@@ -317,10 +319,7 @@ void DVBattleInfoLayer::addTouchable(engine::Sprite* sprite) { m_touchables->add
 void DVBattleInfoLayer::setDeltaHp(int damage, int side) {
   if (side != 0 && side != 1) return;
   // In 64 bits, then held to 0 and the int maximum.
-  long long hp = static_cast<long long>(m_hp[side]) - damage;
-  if (hp < 0) hp = 0;
-  if (hp > INT_MAX) hp = INT_MAX;
-  m_hp[side] = static_cast<int>(hp);
+  m_hp[side] = std::max(0, heldToInt(static_cast<long long>(m_hp[side]) - damage));
 }
 
 void DVBattleInfoLayer::updateHp() {

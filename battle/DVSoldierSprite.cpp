@@ -2,6 +2,7 @@
 
 #include <android/log.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include "host/engine/Spawn.h"
 #include "host/engine/SpriteFrame.h"
 #include "host/engine/SpriteFrameCache.h"
+#include "model/IntRange.h"
 
 namespace {
 
@@ -67,10 +69,7 @@ void* changeData(int change) { return reinterpret_cast<void*>(static_cast<intptr
 int changeOf(void* data) { return static_cast<int>(reinterpret_cast<intptr_t>(data)); }
 
 // count - change held to 0 .. INT_MAX.
-int saturatedCount(int count, int change) {
-  const long long value = static_cast<long long>(count) - change;
-  return value < 0 ? 0 : value > INT_MAX ? INT_MAX : static_cast<int>(value);
-}
+int saturatedCount(int count, int change) { return std::max(0, heldToInt(static_cast<long long>(count) - change)); }
 
 // A delay cut to whole seconds; anything not positive (or not a number) is 0.
 int wholeSeconds(float delay) {

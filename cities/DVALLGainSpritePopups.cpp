@@ -18,6 +18,7 @@
 #include "host/engine/RepeatForever.h"
 #include "host/engine/Sequence.h"
 #include "host/engine/Spawn.h"
+#include "model/IntRange.h"
 #include "model/ModelGlobals.h"
 #include "platform/services/DVNotificationCenter.h"
 
@@ -98,8 +99,8 @@ DVALLGainSprite* DVALLGainSprite::gainJewelBox(int boxKind, int count) {
   DVALLGainSprite* popup = engine::createWithInit<DVALLGainSprite>();
   if (!popup) return nullptr;
   const float m = mulResolution;
-  const int box = boxKind - kFirstBoxKind;
-  if (box >= 0 && box < static_cast<int>(std::size(kBoxPictures))) {
+  const long long box = static_cast<long long>(boxKind) - kFirstBoxKind;
+  if (box >= 0 && box < static_cast<long long>(std::size(kBoxPictures))) {
     engine::Sprite* picture = engine::Sprite::spriteWithFile(kBoxPictures[box]);
     picture->setPosition(engine::Point(-10, 10) * m);
     popup->addChild(picture, 1001, kPictureTag);
@@ -118,8 +119,8 @@ DVALLGainSprite* DVALLGainSprite::gainJewelBox(int boxKind, int count) {
 DVALLGainSprite* DVALLGainSprite::gainSoldier(int soldierType, int count) {
   DVALLGainSprite* popup = engine::createWithInit<DVALLGainSprite>();
   if (!popup) return nullptr;
-  const int type = soldierType - 1;
-  const bool known = type >= 0 && type < static_cast<int>(std::size(kSoldierPictures));
+  const long long type = static_cast<long long>(soldierType) - 1;
+  const bool known = type >= 0 && type < static_cast<long long>(std::size(kSoldierPictures));
   if (known) {
     engine::Sprite* picture = engine::Sprite::spriteWithFile(kSoldierPictures[type]);
     picture->setPosition(engine::Point(110, 40) * mulResolution);
@@ -159,14 +160,14 @@ void DVALLGainSprite::addExpAndRefreshPanel(int fame) {
 
 void DVALLGainSprite::addYuanBaoAndRefreshPanel(int amount) {
   dorva_model::User_UserProperty* property = userInfo.mutable_user()->mutable_userproperty();
-  property->set_gold(property->gold() + amount);
+  property->set_gold(heldSum(property->gold(), amount));
   postPropertyChange();
 }
 
 void DVALLGainSprite::addProductBox() {
   for (dorva_model::Item& item : *userInfo.mutable_itemlist()) {
     if (item.xmlid() != m_outputKind) continue;
-    item.set_num(item.num() + m_amount);
+    item.set_num(heldSum(item.num(), m_amount));
     return;
   }
   dorva_model::Item* item = userInfo.add_itemlist();
@@ -177,12 +178,12 @@ void DVALLGainSprite::addProductBox() {
 void DVALLGainSprite::addBarrackNum() {
   if (m_soldierType == "archer") {
     dorva_model::Barrack* barrack = userInfo.mutable_barrack();
-    barrack->set_archernum(barrack->archernum() + m_amount);
+    barrack->set_archernum(heldSum(barrack->archernum(), m_amount));
   } else if (m_soldierType == "footman") {
     dorva_model::Barrack* barrack = userInfo.mutable_barrack();
-    barrack->set_footmannum(barrack->footmannum() + m_amount);
+    barrack->set_footmannum(heldSum(barrack->footmannum(), m_amount));
   } else if (m_soldierType == "rider") {
     dorva_model::Barrack* barrack = userInfo.mutable_barrack();
-    barrack->set_ridernum(barrack->ridernum() + m_amount);
+    barrack->set_ridernum(heldSum(barrack->ridernum(), m_amount));
   }
 }

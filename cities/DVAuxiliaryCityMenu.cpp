@@ -6,6 +6,7 @@
 
 #include "cities/DVALLGainSprite.h"
 #include "cities/DVAuxiliaryCitySprite.h"
+#include "cities/DVCityIncome.h"
 #include "cities/DVCityReplies.h"
 #include "citymap/DVDataDictionaries.h"
 #include "citymap/DVMapHelpers.h"
@@ -13,6 +14,7 @@
 #include "citymap/DVPlayerRank.h"
 #include "citymap/DVRootLayer.h"
 #include "host/engine/MenuItemImage.h"
+#include "model/IntRange.h"
 #include "model/ModelGlobals.h"
 #include "model/parsers/JsonReaders.h"
 #include "platform/bridge/DVShellCalls.h"
@@ -255,7 +257,7 @@ void DVAuxiliaryCitySprite::callZhengShui(engine::Object* sender) {
     showDialogByCodeJNI(kOfficerBusyAbroad);
     return;
   }
-  m_levyGold = (m_record->hasgeneratedincome() + 500 * m_record->level() + 1500) / 5;
+  m_levyGold = heldToInt((m_record->hasgeneratedincome() + citySalary(m_record->level())) / 5);
   showOtherAlertDialogJNI(dialogHandle(), kLevyTag, 60014, 60017, m_levyGold);
 }
 
@@ -266,7 +268,7 @@ void DVAuxiliaryCitySprite::callZhengBing(engine::Object* sender) {
     showDialogByCodeJNI(kOfficerBusyAbroad);
     return;
   }
-  m_soldiers = (m_record->hasgeneratedincome() + 500 * m_record->level() + 1500) / 50;
+  m_soldiers = heldToInt((m_record->hasgeneratedincome() + citySalary(m_record->level())) / 50);
   showOtherAlertDialogJNI(dialogHandle(), kConscriptTag, 60015, 60018, m_soldiers);
 }
 
@@ -349,7 +351,7 @@ void DVAuxiliaryCitySprite::onHttpRequestResponse(TKHttpRequest* request, json_o
       break;
     case kLevyTag: {
       dorva_model::User_UserProperty* property = userInfo.mutable_user()->mutable_userproperty();
-      property->set_gold(property->gold() + m_levyGold);
+      property->set_gold(heldSum(property->gold(), m_levyGold));
       addPopUp(DVALLGainSprite::gainYuanBao(m_levyGold));
       break;
     }

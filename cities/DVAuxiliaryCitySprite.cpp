@@ -23,6 +23,7 @@
 #include "host/engine/Scheduler.h"
 #include "host/engine/String.h"
 #include "host/engine/Touch.h"
+#include "model/IntRange.h"
 #include "model/ModelGlobals.h"
 #include "platform/requests/DVRequestCenter.h"
 #include "platform/services/DVNotificationCenter.h"
@@ -381,7 +382,7 @@ void DVAuxiliaryCitySprite::timerLongClick(float elapsed) {
     }
     if (m_truceTip) {
       m_truceTip->setScale(0.8f);
-      m_truceTip->setTime(static_cast<int>(timeLeft(m_record->proplefttime(), m_record->timestamp())));
+      m_truceTip->setTime(clampToInt(timeLeft(m_record->proplefttime(), m_record->timestamp())));
       m_truceTip->setPosition(m_longClickPoint +
                               (intVersion == 48 ? engine::Point(110, 35) : engine::Point(67, 23)));
       panel->addChild(m_truceTip, kTipZ, kTruceTipTag);

@@ -15,6 +15,7 @@
 #include "host/android/WallClock.h"
 #include "host/engine/MenuItemImage.h"
 #include "host/engine/Scheduler.h"
+#include "model/IntRange.h"
 #include "model/ModelGlobals.h"
 #include "model/parsers/JsonReaders.h"
 #include "model/parsers/OfficerParsers.h"
@@ -244,7 +245,7 @@ void DVBuildingSprite::tapOutputBuilding() {
     removeStar();
     gain->setIsHasOutPut(true);
     if (m_ungeneratedOutput == 2) addStar(DVStarSprite::kNotHarvestable, tapStarPosition());
-    --m_ungeneratedOutput;
+    m_ungeneratedOutput = heldSum(m_ungeneratedOutput, -1);
   }
 }
 

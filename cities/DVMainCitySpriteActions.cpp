@@ -22,6 +22,7 @@
 #include "host/engine/Scheduler.h"
 #include "host/engine/Sequence.h"
 #include "host/engine/SpriteFrameCache.h"
+#include "model/IntRange.h"
 #include "model/ModelGlobals.h"
 #include "model/dorvamodel.pb.h"
 #include "model/parsers/TheatreParsers.h"
@@ -251,7 +252,7 @@ void DVMainCitySprite::callZhengShui(engine::Object*) {
     showDialogByCodeJNI(10101);
     return;
   }
-  m_goldAmount = (m_city->hasgeneratedincome() + m_city->level() * 500 + 1500) / 5;
+  m_goldAmount = heldToInt((m_city->hasgeneratedincome() + citySalary(m_city->level())) / 5);
   showOtherAlertDialogJNI(dialogHandle(), kLevyTag, 60014, 60017, m_goldAmount);
 }
 
@@ -260,7 +261,7 @@ void DVMainCitySprite::callZhengBing(engine::Object*) {
     showDialogByCodeJNI(10101);
     return;
   }
-  m_soldiersAmount = (m_city->hasgeneratedincome() + m_city->level() * 500 + 1500) / 50;
+  m_soldiersAmount = heldToInt((m_city->hasgeneratedincome() + citySalary(m_city->level())) / 50);
   showOtherAlertDialogJNI(dialogHandle(), kConscriptTag, 60015, 60018, m_soldiersAmount);
 }
 
@@ -325,7 +326,7 @@ void DVMainCitySprite::onHttpRequestResponse(TKHttpRequest* request, json_object
       break;
     case kLevyTag: {
       dorva_model::User_UserProperty* property = userInfo.mutable_user()->mutable_userproperty();
-      property->set_gold(property->gold() + m_goldAmount);
+      property->set_gold(heldSum(property->gold(), m_goldAmount));
       popUp(DVALLGainSprite::gainYuanBao(m_goldAmount), residence);
       break;
     }

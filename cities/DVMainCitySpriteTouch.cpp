@@ -22,6 +22,7 @@
 #include "host/engine/SpriteFrameCache.h"
 #include "host/engine/String.h"
 #include "host/engine/Touch.h"
+#include "model/IntRange.h"
 #include "model/ModelGlobals.h"
 #include "model/dorvamodel.pb.h"
 #include "platform/services/DVPlistFileCache.h"
@@ -167,7 +168,7 @@ void DVMainCitySprite::timerLongClick(float) {
 
   const int prop = m_city->propid();
   if ((prop == 2 || prop == 7) && m_city->proplefttime() >= 0) {
-    const int left = static_cast<int>(m_city->proplefttime() - elapsedSince(m_city->timestamp()));
+    const int left = clampToInt(m_city->proplefttime() - elapsedSince(m_city->timestamp()));
     if (!m_truceTip) {
       m_truceTip = prop == 2 ? DVMianZhanTimeTip::create() : DVMianZhanTimeTip::create(true);
       if (m_truceTip) m_truceTip->retain();

@@ -13,6 +13,7 @@
 #include "host/engine/Dictionary.h"
 #include "host/engine/LabelTTF.h"
 #include "host/engine/String.h"
+#include "model/IntRange.h"
 #include "model/ModelGlobals.h"
 #include "platform/bridge/DVShellCalls.h"
 
@@ -76,9 +77,9 @@ void DVTipBoxSprite::fillSubCity() {
   const double gathered =
       std::clamp(city->hasgeneratedincometime() + elapsedSince(city->timestamp()), 0.0, kIncomeLimit);
   const float factor = officerFactor(city->officer().level(), city->level());
-  const double salary = city->hasgeneratedincome() +
-                        (city->level() * 500 + 1500) * (gathered / 60 * 0.0015) * static_cast<double>(factor);
-  show(m_salary, format("%d", static_cast<int>(salary)));
+  const double salary = city->hasgeneratedincome() + static_cast<double>(citySalary(city->level())) *
+                                                         (gathered / 60 * 0.0015) * static_cast<double>(factor);
+  show(m_salary, format("%d", clampToInt(salary)));
 
   // The bar of the first two hours.
   const double fraction = gathered / kSubCityIncomeSpan;
@@ -115,14 +116,14 @@ void DVTipBoxSprite::fillAuxiliaryCity() {
   std::snprintf(title, sizeof title, "%s 的辅城", name.c_str());
   show(m_title, title);
   show(m_level, levelText(city->level()));
-  show(m_salary, format("%d+", city->level() * 500 + 1500));
+  show(m_salary, format("%d+", heldToInt(citySalary(city->level()))));
   show(m_secondSalary, format("%d", getFuchengDefendSalary()));
 
   // Income, then the upgrade.
   setFuchengIncomeProgress();
-  const int span = city->level() * 300;
+  const int span = heldToInt(300LL * city->level());
   const int upgrade =
-      std::clamp(static_cast<int>(city->leftupgradetime() - elapsedSince(city->timestamp())), 0, std::max(0, span));
+      std::clamp(clampToInt(city->leftupgradetime() - elapsedSince(city->timestamp())), 0, std::max(0, span));
   const float fraction = span > 0 ? 1.0f - static_cast<float>(upgrade) / static_cast<float>(span) : 1.0f;
   m_upgradeCountdown = upgrade;
   formatTime(m_secondTime, upgrade);
@@ -159,14 +160,14 @@ int DVTipBoxSprite::getFuchengDefendSalary() const {
   if (!city) return 0;
   if (city->lordid() == -100 || city->lordid() > 0) return city->hasgeneratedincome();
   const float defended = static_cast<float>(
-      std::clamp(static_cast<int>(city->hasdefendedtime() + elapsedSince(city->timestamp())), 0,
+      std::clamp(clampToInt(city->hasdefendedtime() + elapsedSince(city->timestamp())), 0,
                  static_cast<int>(kIncomeLimit)));
   const int officerLevel = city->officerid() >= 1 ? city->officer().level() : 0;
-  const float salary = static_cast<float>(city->level() * 500 + 1500) *
+  const float salary = static_cast<float>(citySalary(city->level())) *
                            (static_cast<float>(userInfo.incomeaddscale()) * 0.01f + 1) * (defended / 60 * 0.003f) *
                            officerFactor(officerLevel, city->level()) +
                        static_cast<float>(city->hasgeneratedincome());
-  return static_cast<int>(salary);
+  return clampToInt(salary);
 }
 
 // --- Mode 3: the training platform ---
@@ -231,11 +232,11 @@ void DVTipBoxSprite::fillTrainingPlatform() {
   if (officer.xmlid() <= kLastCommonOfficer) name = getCommonOfficerNameJNI(officer.xmlid(), officer.nameposition());
   if (name.empty()) name = dictionaryName(officer.xmlid());
   show(m_officerName, name);
-  const int experience = officer.level() + 5;
-  show(m_experience, format("%d", platform->trainingtype() == 0 ? experience * 2 : experience));
+  const long long experience = officer.level() + 5LL;
+  show(m_experience, format("%d", heldToInt(platform->trainingtype() == 0 ? experience * 2 : experience)));
 
   // The time left, shortened by the officer's skills.
-  int left = static_cast<int>(officer.tofreelefttime() - elapsedSince(officer.timestamp()));
+  int left = clampToInt(officer.tofreelefttime() - elapsedSince(officer.timestamp()));
   for (int skill : officer.skills()) {
     for (const TrainingSkill& shortening : kTrainingSkills) {
       if (skill == shortening.skill) left = static_cast<int>(left * shortening.factor);

@@ -10,6 +10,7 @@
 #include "citymap/DVRootLayer.h"
 #include "host/engine/LabelTTF.h"
 #include "host/engine/Scheduler.h"
+#include "model/IntRange.h"
 #include "model/ModelGlobals.h"
 
 namespace {
@@ -66,7 +67,7 @@ DVTipSprite* DVTipSprite::initWithMainCityTip(dorva_model::MainCity* city) {
   add(nameLabel, black, engine::Point(-150 * m, (small ? 79 : 77.5f) * m), kNameTag);
   add(engine::LabelTTF::labelWithString(format("%d 级", city->level()), kFont, 25), black,
       engine::Point(120 * m, (small ? 60 : 61) * m), kLevelTag);
-  engine::LabelTTF* salary = add(engine::LabelTTF::labelWithString(format("%d ", city->level() * 500 + 1500), kFont, 22),
+  engine::LabelTTF* salary = add(engine::LabelTTF::labelWithString(format("%d ", heldToInt(citySalary(city->level()))), kFont, 22),
                                  engine::Color3B{255, 127, 0}, engine::Point(5 * m, 13 * m), kSalaryTag);
   add(engine::LabelTTF::labelWithString(format("+ %d", tip->gotCitySalary()), kFont, 22), engine::Color3B{0, 0, 255},
       engine::Point(salary->getPosition().x + 60 * m, 13 * m), kGainedTag);
@@ -124,8 +125,8 @@ int DVTipSprite::gotCitySalary() {
   const int officerLevel = city->officerid() > 0 ? city->mutable_officer()->level() : 0;
   if (city->lordid() > 0 || city->lordid() == -100) return city->hasgeneratedincome();
   const int rank = userInfo.user().userproperty().rank();
-  const float scale = static_cast<float>(static_cast<int>(userInfo.incomeaddscale()));
-  const float salary = static_cast<float>(rank * 500 + 1500) * (1 + scale * 0.01f) * (t / 60 * 0.003f) *
+  const float scale = static_cast<float>(clampToInt(userInfo.incomeaddscale()));
+  const float salary = static_cast<float>(citySalary(rank)) * (1 + scale * 0.01f) * (t / 60 * 0.003f) *
                        officerFactor(officerLevel, rank);
-  return static_cast<int>(salary + static_cast<float>(city->hasgeneratedincome()));
+  return clampToInt(salary + static_cast<float>(city->hasgeneratedincome()));
 }

@@ -17,6 +17,7 @@
 #include "citymap/DVGridOccupancy.h"
 #include "citymap/DVMapLayer.h"
 #include "host/engine/Array.h"
+#include "model/IntRange.h"
 #include "model/ModelGlobals.h"
 #include "model/parsers/JsonReaders.h"
 #include "platform/bridge/DVShellCalls.h"
@@ -71,7 +72,7 @@ int limitedKindCount() {
   return count;
 }
 
-int limitedKindLimit() { return (userInfo.user().userproperty().rank() + 2) * 2; }
+int limitedKindLimit() { return heldToInt((userInfo.user().userproperty().rank() + 2LL) * 2); }
 
 dorva_model::User_UserProperty& ownProperties() { return *userInfo.mutable_user()->mutable_userproperty(); }
 
@@ -311,17 +312,19 @@ void DVMapLayer::deductCostOrHonerCost() {
   if (!selectedBuilding_ || !newBuildingModel_) return;
   const int kind = newBuildingModel_->xmlid();
   switch (currencyOf(kind)) {
-    case Currency::Gold: ownProperties().set_gold(ownProperties().gold() - selectedBuilding_->getCost()); break;
+    case Currency::Gold:
+      ownProperties().set_gold(heldToInt(static_cast<long long>(ownProperties().gold()) - selectedBuilding_->getCost()));
+      break;
     case Currency::Honour: {
       // Each one beyond the fourth of a kind costs more.
       int price = selectedBuilding_->getHonorCost();
       const int n = recordsOfKind(kind);
       if (n > 4) {
         const int m = std::max(n + 1, 4);
-        price += static_cast<int>(price * 0.05 * (m - 4) * (m - 4));
+        price = clampToInt(price + price * 0.05 * (m - 4) * (m - 4));
       }
       __android_log_print(ANDROID_LOG_DEBUG, kTag, "=honerCost==%d=", price);
-      ownProperties().set_honor(ownProperties().honor() - price);
+      ownProperties().set_honor(heldToInt(static_cast<long long>(ownProperties().honor()) - price));
       break;
     }
     case Currency::None: break;
@@ -331,5 +334,5 @@ void DVMapLayer::deductCostOrHonerCost() {
 void DVMapLayer::addCostOrHonerCost() {
   if (!selectedBuilding_ || !newBuildingModel_) return;
   if (currencyOf(newBuildingModel_->xmlid()) != Currency::Gold) return;
-  ownProperties().set_gold(ownProperties().gold() + selectedBuilding_->getCost() / 2);
+  ownProperties().set_gold(heldSum(ownProperties().gold(), selectedBuilding_->getCost() / 2));
 }

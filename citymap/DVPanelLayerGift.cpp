@@ -22,6 +22,7 @@
 #include "host/engine/Sprite.h"
 #include "host/engine/SpriteFrame.h"
 #include "host/engine/SpriteFrameCache.h"
+#include "model/IntRange.h"
 #include "model/ModelGlobals.h"
 #include "model/parsers/JsonReaders.h"
 #include "platform/bridge/DVShellCalls.h"
@@ -98,7 +99,7 @@ void DVPanelLayer::refreshGiftState() {
     return;
   }
   const double now = json::localTimestamp();
-  _newGiftLeftTime = static_cast<int>(state.nextpickgiftlefttime() - (now - state.timestamp()));
+  _newGiftLeftTime = clampToInt(state.nextpickgiftlefttime() - (now - state.timestamp()));
   // a running countdown never stays beside a new one, nor beside the ready animation
   unschedule(engine::selector(&DVPanelLayer::newGiftScheduleTimes));
   if (_newGiftLeftTime <= 0) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <iterator>
 
+#include "model/IntRange.h"
 #include "model/ModelGlobals.h"
 #include "platform/bridge/DVShellCalls.h"
 #include "platform/requests/DVRequestCenter.h"
@@ -22,8 +23,6 @@ constexpr int kHighestRisingRank = static_cast<int>(std::size(kRiseFame));
 
 // calExpr(rank - 1) without forming rank - 1 for the lowest int.
 int previousRiseFame(int rank) { return rank <= 1 ? 0 : calExpr(rank - 1); }
-
-int heldToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
 dorva_model::User_UserProperty& ownProperties() { return *userInfo.mutable_user()->mutable_userproperty(); }
 

@@ -1,8 +1,5 @@
 #include "officers/DVEquipmentBonus.h"
 
-#include <climits>
-#include <cmath>
-
 #include "citymap/DVDataDictionaries.h"
 #include "host/engine/Dictionary.h"
 #include "host/engine/String.h"
@@ -29,11 +26,4 @@ double equipmentBonus(const dorva_model::Officer& officer, const engine::Diction
     return equip.durability() <= 0 ? bonus * 0.25 : bonus;
   }
   return 0;
-}
-
-int clampToInt(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(value);
 }

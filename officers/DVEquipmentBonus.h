@@ -21,6 +21,3 @@ enum class BonusValue { Integer, Decimal };
 
 double equipmentBonus(const dorva_model::Officer& officer, const engine::Dictionary* table, const char* subType,
                       BonusValue read);
-
-// A value held to the int range; NaN gives 0.
-int clampToInt(double value);

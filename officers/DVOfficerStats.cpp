@@ -1,6 +1,7 @@
 // The officer's effective attack and defence in battle: the base raised by
 // its enhancement rate, plus the rate-raised bonus of its first attack or
 // defence equipment of "equips.plist".
+#include "model/IntRange.h"
 #include "model/dorvamodel.pb.h"
 #include "officers/DVEquipmentBonus.h"
 #include "officers/DVOfficerSprite.h"

@@ -36,6 +36,11 @@ constexpr int kRebelMapTop = 2147483647;
 
 class DVRebelMap {
  public:
+  // Cities are beaten in order: city `id` is open once the server's progress
+  // (the highest city id beaten) reaches id - 1. Compared in 64 bits, so no
+  // value overflows: a progress of INT_MAX opens every city.
+  static bool isOpen(int id, int progress) { return static_cast<long long>(id) - 1 <= progress; }
+
   // The window point (y up) of one touch of the set; false for an empty set.
   static bool touchPoint(engine::Set* touches, engine::Point* point);
 

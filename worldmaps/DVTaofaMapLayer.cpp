@@ -184,7 +184,7 @@ void DVTaofaMapLayer::loadOfficers(json_object* reply) {
 void DVTaofaMapLayer::refreshCities(int progress) {
   engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
   for (int n = 1; n <= kTaofaCities; ++n) {
-    const bool open = n <= progress + 1;
+    const bool open = DVRebelMap::isOpen(n, progress);
     if (engine::SpriteFrame* frame = frames->spriteFrameByName(frameOf(n, open ? kOpenLook : kLockedLook))) {
       m_cities[n - 1]->setDisplayFrame(frame);
     }

@@ -1,7 +1,7 @@
 // The crusade map: 21 rebel cities on one picture, each in one of three looks
 // (open, highlighted, locked), with a name plate, a "name level级" label and
 // the enemy figure guarding it. City n is open once the cities before it are
-// beaten (n <= progress + 1). A tap on an open city opens the crusade and
+// beaten (n - 1 <= progress). A tap on an open city opens the crusade and
 // stratagem menu; a finger held 0.8 s on any city shows its tip for 2.5 s; a
 // drag moves the map within its picture. The layer asks for the enemies
 // itself when it is made and again on "TAOFA_CHANGED_NOTIFY".
@@ -24,6 +24,7 @@
 #include "model/dorvamodel.pb.h"
 #include "platform/net/TKHttpRequestDelegate.h"
 #include "platform/services/DVNotificationInterface.h"
+#include "worldmaps/DVRebelMap.h"
 #include "worldmaps/DVWorldMapPassage.h"
 
 struct json_object;
@@ -94,7 +95,7 @@ class DVTaofaMapLayer : public engine::Layer, public TKHttpRequestDelegate, publ
   bool isInRunningScene() const;
 
   // --- State ---
-  bool isOpen(int id) const { return id <= m_progress + 1; }
+  bool isOpen(int id) const { return DVRebelMap::isOpen(id, m_progress); }
   int progress() const { return m_progress; }
   int provisions() const { return m_provisions; }
   int selectedCity() const { return m_selectedCity; }

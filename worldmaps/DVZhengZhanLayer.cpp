@@ -149,7 +149,7 @@ void DVZhengZhanLayer::addCity(const engine::Dictionary* entry, int tableIndex) 
   city->awardEquipment = entryNumber(entry, "awardEquipXmlId");
   city->name = entryText(entry, "cityName");
   city->id = static_cast<int>(entryNumber(entry, "id"));
-  const bool locked = city->id - 1 > progress();
+  const bool locked = !DVRebelMap::isOpen(city->id, progress());
   city->state = locked ? kCityLocked : kCityNormal;
 
   const std::string townFrame = initTownName(city, entry);

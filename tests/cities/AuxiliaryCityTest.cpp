@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -403,6 +404,58 @@ TEST_F(AuxiliaryCityTest, AmountsOfLevel3With250) {
   deliver(city, DVAuxiliaryCitySprite::kLevyTag, R"({"status":2})");
   run(3);
   EXPECT_EQ(userInfo.user().userproperty().gold(), gold + 650);
+}
+
+// Levels, incomes and gold at the ends of int: the amounts and the credit
+// are held to the int range.
+TEST_F(AuxiliaryCityTest, AmountsAtTheEndsOfIntAreHeld) {
+  currentUser = 2002;
+  struct Case {
+    int value;
+    int levy, soldiers, gold;
+  };
+  for (const Case& c : {Case{INT_MIN, INT_MIN, INT_MIN, INT_MIN}, Case{-1, 199, 19, 198}, Case{0, 300, 30, 300},
+                        Case{INT_MAX, INT_MAX, INT_MAX, INT_MAX}}) {
+    dorva_model::AuxiliaryCity* record = addRecord(person.add_auxiliarycitylist());
+    record->set_lordid(kOwnId);
+    record->set_officerid(7001);
+    record->set_level(c.value);
+    record->set_hasgeneratedincome(c.value);
+    userInfo.mutable_user()->mutable_userproperty()->set_gold(c.value);
+    DVAuxiliaryCitySprite* city = addCity(record);
+    city->callZhengShui(nullptr);
+    city->callZhengBing(nullptr);
+    EXPECT_EQ(city->levyGold(), c.levy) << c.value;
+    EXPECT_EQ(city->conscriptSoldiers(), c.soldiers) << c.value;
+    deliver(city, DVAuxiliaryCitySprite::kLevyTag, R"({"status":2})");
+    EXPECT_EQ(userInfo.user().userproperty().gold(), c.gold) << c.value;
+    city->removeFromParentAndCleanup();
+  }
+}
+
+// The truce countdown of a prop with the most seconds, on a clock five
+// seconds behind the record's, is held to the int range.
+TEST_F(AuxiliaryCityTest, TruceCountdownAtTheTopOfIntIsHeld) {
+  ASSERT_NE(panel, nullptr);
+  struct Case {
+    int left;
+    int shown;
+  };
+  for (const Case& c : {Case{0, 5}, Case{INT_MAX, INT_MAX}}) {
+    dorva_model::AuxiliaryCity* record = addRecord();
+    record->set_propid(2);
+    record->set_proplefttime(c.left);
+    DVAuxiliaryCitySprite* city = addCity(record);
+    android_host::setWallClockOffset(-5);
+    engine::Touch* touch = touchAt(city->convertToWorldSpace(engine::Point(city->getContentSize().width / 2, 20)));
+    ASSERT_TRUE(city->ccTouchBegan(touch));
+    run(0.6f);
+    android_host::setWallClockOffset(0);
+    ASSERT_NE(city->truceTip(), nullptr);
+    EXPECT_EQ(city->truceTip()->getSeconds(), c.shown) << c.left;
+    city->ccTouchEnded(touch);
+    city->removeFromParentAndCleanup();
+  }
 }
 
 TEST_F(AuxiliaryCityTest, HelpCreditsFameOnce) {

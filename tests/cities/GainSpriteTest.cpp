@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <json-c/json.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "cities/DVALLGainSprite.h"
@@ -193,6 +195,52 @@ TEST_F(GainSpriteTest, HarvestedCurrencyMovesByItsOwnPosition) {
   EXPECT_NEAR(gain->getPosition().y, 170, 11);
   run(0.2f, 0.05f);
   EXPECT_EQ(building->getGainSprite(), nullptr);
+}
+
+// A harvested amount at either end of int added to a count at either end:
+// the item's number, the barrack's soldiers and the gold are held to the
+// int range.
+TEST_F(GainSpriteTest, HarvestedAmountsAtTheEndsOfIntAreHeld) {
+  const int ends[] = {INT_MIN, -1, 0, INT_MAX};
+  auto held = [](long long sum) { return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)); };
+  for (int count : ends) {
+    for (int amount : ends) {
+      const std::string num = std::to_string(amount);
+      userInfo.clear_itemlist();
+      userInfo.add_itemlist()->set_xmlid(903);
+      userInfo.mutable_itemlist(0)->set_num(count);
+      userInfo.mutable_barrack()->set_archernum(count);
+      userInfo.mutable_user()->mutable_userproperty()->set_gold(count);
+      const std::string outputs[] = {R"({"outputNum":)" + num + R"(,"outputXmlId":903})",
+                                     R"({"outputNum":)" + num + R"(,"outputXmlId":-4,"soldierType":"archer"})",
+                                     R"({"outputNum":)" + num + R"(,"outputXmlId":-1})"};
+      for (const std::string& output : outputs) {
+        DVBuildingSprite* building = addBuilding();
+        deliver(building->getGainSprite(), DVALLGainSprite::kHarvestTag,
+                (R"({"status":2,"buildings":[{"output":)" + output + "}]}").c_str());
+        building->removeFromParentAndCleanup();
+      }
+      const long long sum = static_cast<long long>(count) + amount;
+      EXPECT_EQ(itemCount(903), held(sum)) << count << " + " << amount;
+      EXPECT_EQ(userInfo.barrack().archernum(), held(sum)) << count << " + " << amount;
+      EXPECT_EQ(userInfo.user().userproperty().gold(), held(sum)) << count << " + " << amount;
+    }
+  }
+}
+
+// Box kinds and soldier types at the ends of int show no picture; the box is
+// counted under its kind, the unknown soldiers go nowhere.
+TEST_F(GainSpriteTest, PopUpKindsAtTheEndsOfIntShowNoPicture) {
+  for (int kind : {INT_MIN, -1, 0, INT_MAX}) {
+    DVALLGainSprite* box = DVALLGainSprite::gainJewelBox(kind, 1);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getChildByTag(DVALLGainSprite::kPictureTag), nullptr) << kind;
+    DVALLGainSprite* soldiers = DVALLGainSprite::gainSoldier(kind, 5);
+    ASSERT_NE(soldiers, nullptr);
+    EXPECT_EQ(soldiers->getChildByTag(DVALLGainSprite::kPictureTag), nullptr) << kind;
+  }
+  EXPECT_EQ(itemCount(INT_MIN), 1);
+  EXPECT_FALSE(userInfo.has_barrack());
 }
 
 TEST_F(GainSpriteTest, HarvestInAnotherCityCreditsNothing) {

@@ -3,6 +3,7 @@
 // answers and the replies.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,34 @@ TEST_F(MainCityServerTest, LevyInAHeldCityAddsToTheOwnGold) {
   EXPECT_EQ(server.requests()[0].path, "/dorva/cityService/doLevyToFriendCity");
   EXPECT_EQ(server.requests()[0].body, "p0=1001&p1=2002&p2=m&p3=-100");
   EXPECT_EQ(userInfo.user().userproperty().gold(), 6350);
+}
+
+// The levy and the conscription of a city whose level and income are at the
+// ends of int, credited to gold at the same ends: every sum is held.
+TEST_F(MainCityServerTest, LevyAtTheEndsOfIntIsHeld) {
+  struct Case {
+    int value;
+    int levy, soldiers, gold;
+  };
+  for (const Case& c : {Case{INT_MIN, INT_MIN, INT_MIN, INT_MIN}, Case{-1, 199, 19, 198}, Case{0, 300, 30, 300},
+                        Case{INT_MAX, INT_MAX, INT_MAX, INT_MAX}}) {
+    userInfo.mutable_user()->mutable_userproperty()->set_gold(c.value);
+    DVMainCitySprite* city = make(heldCity(c.value, c.value));
+    shell_host::clearRecordedCalls();
+    city->callZhengBing(nullptr);
+    city->callZhengShui(nullptr);
+    const std::string handle = std::to_string(city->dialogHandle());
+    EXPECT_EQ(net_test::shellCallsWithArgs({"showAlertDialog"}),
+              (std::vector<std::string>{
+                  "showAlertDialog(" + handle + ", 27, 60015, 60018, " + std::to_string(c.soldiers) + ")",
+                  "showAlertDialog(" + handle + ", 26, 60014, 60017, " + std::to_string(c.levy) + ")"}))
+        << c.value;
+    server.clearRequests();
+    answer("onConfirmNative", city->dialogHandle(), 26);
+    pumpUntilRequests(1);
+    EXPECT_EQ(userInfo.user().userproperty().gold(), c.gold) << c.value;
+    city->removeFromParentAndCleanup();
+  }
 }
 
 TEST_F(MainCityServerTest, MenuChecksShowTheirCodes) {

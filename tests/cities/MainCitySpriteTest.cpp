@@ -5,7 +5,11 @@
 
 #include <json-c/json.h>
 
+#include <climits>
+#include <string>
+
 #include "cities/DVMainCitySprite.h"
+#include "cities/DVMianZhanTimeTip.h"
 #include "cities/DVTipSprite.h"
 #include "host/android/WallClock.h"
 #include "host/engine/LabelTTF.h"
@@ -267,6 +271,70 @@ TEST_F(MainCityTest, TipShowsTimeSalaryAndName) {
   EXPECT_EQ(tip->percentLabel()->getString(), "100%");
   // No officer and rank 0: no division by zero.
   EXPECT_EQ(tip->gotCitySalary(), record->hasgeneratedincome());
+}
+
+// Levels, ranks, incomes and times at the ends of int: the tip's salaries,
+// the truce countdown and the incorporation's pop-ups hold every sum to the
+// int range (a huge negative rank times a huge negative scale is a huge gain).
+TEST_F(MainCityTest, SumsOfServerNumbersAtTheEndsOfIntAreHeld) {
+  struct Case {
+    int value;
+    const char* salary;
+    int gained;
+  };
+  for (const Case& c : {Case{INT_MIN, "-2147483648 ", INT_MAX}, Case{-1, "1000 ", 177}, Case{0, "1500 ", 0},
+                        Case{INT_MAX, "2147483647 ", INT_MAX}}) {
+    const int v = c.value;
+    userInfo.mutable_user()->mutable_userproperty()->set_rank(v);
+    userInfo.set_incomeaddscale(v);
+    dorva_model::MainCity* record = ownCity(v);
+    record->set_officerid(1);
+    record->mutable_officer()->set_level(v);
+    record->set_hasdefendedtime(3600);
+    record->set_hasgeneratedincome(v);
+    DVTipSprite* tip = DVTipSprite::initWithMainCityTip(record);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(static_cast<engine::LabelTTF*>(tip->getChildByTag(174))->getString(), c.salary) << v;
+    EXPECT_EQ(tip->gotCitySalary(), c.gained) << v;
+
+    DVMainCitySprite* city = make(record);
+    const unsigned before = city->getChildrenCount();
+    const std::string award = std::to_string(v);
+    reply(city, 140, (R"({"status":2,"award":{"soldierType":)" + award + R"(,"soldierAdd":)" + award +
+                      R"(,"fameAdd":)" + award + "}}")
+                         .c_str());
+    EXPECT_EQ(city->getChildrenCount(), before + 2) << v;
+    EXPECT_FALSE(userInfo.has_barrack()) << v;
+    city->removeFromParentAndCleanup();
+  }
+  userInfo.mutable_user()->mutable_userproperty()->set_rank(0);
+  userInfo.set_incomeaddscale(0);
+}
+
+// The truce countdown of a prop with the most seconds, on a clock five
+// seconds behind the record's, is held to the int range.
+TEST_F(MainCityTest, TruceCountdownAtTheTopOfIntIsHeld) {
+  struct Case {
+    int left;
+    int shown;
+  };
+  for (const Case& c : {Case{0, 5}, Case{INT_MAX, INT_MAX}}) {
+    dorva_model::MainCity* record = ownCity(7);
+    record->set_propid(2);
+    record->set_proplefttime(c.left);
+    DVMainCitySprite* city = make(record);
+    android_host::setWallClockOffset(-5);
+    engine::Touch* touch = touchAt(screenPoint(city, city->part(DVMainCitySprite::kResidence)));
+    ASSERT_TRUE(city->ccTouchBegan(touch));
+    run(0.6f);
+    android_host::setWallClockOffset(0);
+    ASSERT_NE(city->truceTip(), nullptr);
+    EXPECT_EQ(city->truceTip()->getSeconds(), c.shown) << c.left;
+    city->ccTouchEnded(touch);
+    city->removeFromParentAndCleanup();
+    root->removeChildByTag(11111, true);
+    root->removeChildByTag(100101, true);
+  }
 }
 
 TEST_F(MainCityTest, NamesAreCutOnCharacterBoundaries) {

@@ -2,6 +2,7 @@
 // send nothing (refusals, kinds without work), and the one-key harvest.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "cities/DVALLGainSprite.h"
@@ -286,6 +287,23 @@ TEST_F(OutputBuildingTest, KindWithoutWorkGivesTouchesBack) {
     EXPECT_EQ(sprite->getUngeneratedoutput(), 0);
     EXPECT_EQ(starOf(sprite), nullptr);
     EXPECT_EQ(sprite->getStarSprite(), nullptr);
+    sprite->removeFromParentAndCleanup();
+  }
+}
+
+// A tap takes one open generation from a count at the ends of int; the
+// lowest stays where it is.
+TEST_F(OutputBuildingTest, ATapOnCountsAtTheEndsOfIntTakesOneGenerationHeld) {
+  struct Case {
+    int ungenerated;
+    int after;
+  };
+  for (const Case& c : {Case{INT_MIN, INT_MIN}, Case{-1, -2}, Case{0, 0}, Case{INT_MAX, INT_MAX - 1}}) {
+    DVBuildingSprite* sprite = addBuilding(810, c.ungenerated);
+    sprite->handleTapEvent();
+    EXPECT_EQ(sprite->getUngeneratedoutput(), c.after) << c.ungenerated;
+    run(1.1f);
+    EXPECT_TRUE(sprite->isTouchEnabled()) << c.ungenerated;
     sprite->removeFromParentAndCleanup();
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <ctime>
 #include <string>
 #include <thread>
@@ -361,6 +362,60 @@ TEST_F(TipBoxTest, IdlePlatformShowsItsIdlePicture) {
   tip->setDianjiangModel(&other);
   tip->setCityData();
   EXPECT_NE(tip->getChildByTag(DVTipBoxSprite::kIdleImageTag), nullptr);
+}
+
+// Levels, incomes and times at the ends of int, five seconds after the
+// records were read: every sum is held to the int range.
+TEST_F(TipBoxTest, SumsOfServerNumbersAtTheEndsOfIntAreHeld) {
+  userInfo.set_incomeaddscale(0);
+  struct Case {
+    int value;
+    const char* subCitySalary;
+    const char* salary;
+    int upgradeCountdown;
+    const char* defenceSalary;
+    const char* experience;
+    int trainingCountdown;
+  };
+  for (const Case& c : {Case{INT_MIN, "-2147483648", "-2147483648+", 0, "-2147483648", "-2147483648", 0},
+                        Case{-1, "89", "1000+", 0, "0", "8", 0}, Case{0, "0", "1500+", 0, "0", "10", 0},
+                        Case{INT_MAX, "2147483647", "2147483647+", INT_MAX - 5, "2147483647", "2147483647", 28800}}) {
+    const int v = c.value;
+    dorva_model::SubCity sub = subCity(v, 0, 3600);
+    sub.mutable_officer()->set_level(v);
+    sub.set_hasgeneratedincome(v);
+    dorva_model::AuxiliaryCity auxiliary = auxiliaryCity(v, -1);
+    auxiliary.mutable_officer()->set_level(v);
+    auxiliary.set_hasgeneratedincome(v);
+    auxiliary.set_hasdefendedtime(v);
+    auxiliary.set_leftupgradetime(v);
+    dorva_model::Building building = platform(8, v, {});
+    building.mutable_officer()->set_level(v);
+    building.set_trainingtype(0);
+    android_host::setWallClockOffset(5);
+
+    DVTipBoxSprite* tip = addTip(DVTipBoxSprite::kSubCityMode);
+    tip->setSubCityModel(&sub);
+    tip->setCityData();
+    EXPECT_EQ(textOf(tip->salaryLabel()), c.subCitySalary) << v;
+    tip->removeFromParentAndCleanup();
+
+    tip = addTip(DVTipBoxSprite::kAuxiliaryCityMode);
+    tip->setFuchengModel(&auxiliary);
+    tip->setCityData();
+    EXPECT_EQ(textOf(tip->salaryLabel()), c.salary) << v;
+    EXPECT_EQ(tip->getUpgradeCountdown(), c.upgradeCountdown) << v;
+    EXPECT_EQ(textOf(tip->secondSalaryLabel()), c.defenceSalary) << v;
+    tip->removeFromParentAndCleanup();
+
+    tip = addTip(DVTipBoxSprite::kTrainingPlatformMode);
+    tip->setDianjiangModel(&building);
+    tip->setCityData();
+    EXPECT_EQ(textOf(tip->experienceLabel()), c.experience) << v;
+    EXPECT_EQ(tip->getTrainingCountdown(), c.trainingCountdown) << v;
+    tip->removeFromParentAndCleanup();
+    android_host::setWallClockOffset(0);
+  }
 }
 
 TEST_F(TipBoxTest, TruceCountdown) {

@@ -237,6 +237,36 @@ TEST_F(AnimalTest, AwardsThatGiveNothingOrFailShowNothing) {
   }
 }
 
+// An award at the ends of int, its gold added to gold at the same end: the
+// sum is held to the int range and a box of any kind shows no picture.
+TEST_F(AnimalTest, AwardsAtTheEndsOfIntAreHeld) {
+  struct Case {
+    int value;
+    int effects;
+    int gold;
+  };
+  for (const Case& c : {Case{INT_MIN, 3, INT_MIN}, Case{-1, 3, -2}, Case{0, 0, 0}, Case{INT_MAX, 3, INT_MAX}}) {
+    SCOPED_TRACE(c.value);
+    const std::string v = std::to_string(c.value);
+    server.setReply("userService", "killAnimal",
+                    R"({"status": 2, "award": {"fameAdd": )" + v + R"(, "goldAdd": )" + v + R"(, "jewelBoxId": )" + v +
+                        "}}");
+    map()->loadMapInfo();
+    userInfo.mutable_user()->mutable_userproperty()->set_gold(c.value);
+    const size_t sent = killBodies().size();
+    tap(screenOf(map()->fishSprite()));
+    ASSERT_TRUE(net_test::pumpFramesUntil([&] { return killBodies().size() == sent + 1; }));
+    if (c.effects > 0) {
+      ASSERT_TRUE(net_test::pumpFramesUntil([&] { return effectCount() == c.effects; }));
+    } else {
+      net_test::pumpFramesFor(100);
+      EXPECT_EQ(effectCount(), 0);
+    }
+    EXPECT_EQ(userInfo.user().userproperty().gold(), c.gold);
+    tickActions(5);  // the effects rise and go
+  }
+}
+
 TEST_F(AnimalTest, TwoAnimalsOfOneTypeAreBothHuntedAndTypeZeroIsNot) {
   setEvent("hasFish", 1, 1);  // the beast's type
   map()->loadMapInfo();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <json-c/json.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,24 @@ TEST_F(BuildModeTest, BuildingSelectedChecksTheLimitAndThePrice) {
     map()->buildingCanceled();
     EXPECT_EQ(map()->nextSpriteTag(), tagBefore);
     EXPECT_EQ(map()->buildingSprites()->count(), spritesBefore);
+  }
+}
+
+// The limit of a rank at the ends of int (2 (rank + 2)) is held: only a
+// limit equal to the count of four blocks.
+TEST_F(BuildModeTest, TheLimitOfARankAtTheEndsOfIntIsHeld) {
+  struct Case {
+    int rank;
+    bool created;
+  };
+  for (const Case& c : {Case{INT_MIN, true}, Case{-1, true}, Case{0, false}, Case{INT_MAX, true}}) {
+    userInfo.clear_buildinglist();
+    for (int i = 0; i < 4; ++i) userInfo.add_buildinglist()->set_xmlid(801 + i);
+    userInfo.mutable_user()->mutable_userproperty()->set_rank(c.rank);
+    setGoldAndHonour(100000, 0);
+    map()->buildingSelected(801, -1);
+    EXPECT_EQ(map()->selectedBuilding() != nullptr, c.created) << c.rank;
+    map()->buildingCanceled();
   }
 }
 
@@ -737,6 +757,35 @@ TEST_F(BuildModeTest, PriceBookkeeping) {
     map()->addCostOrHonerCost();
     EXPECT_EQ(userInfo.user().userproperty().gold(), c.goldAfterAdd);
     EXPECT_EQ(userInfo.user().userproperty().honor(), 500);
+    map()->buildingCanceled();
+  }
+}
+
+// Gold and honour at the ends of int (a reply's totals may leave them there):
+// the price taken and the half given back are held to the int range.
+TEST_F(BuildModeTest, PriceBookkeepingAtTheEndsOfIntIsHeld) {
+  auto held = [](long long sum) { return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)); };
+  for (int total : {INT_MIN, -1, 0, INT_MAX}) {
+    SCOPED_TRACE(total);
+    userInfo.clear_buildinglist();
+    setGoldAndHonour(100000, 100000);
+    map()->buildingSelected(862, -1);
+    ASSERT_NE(map()->selectedBuilding(), nullptr);
+    setGoldAndHonour(total, total);
+    map()->deductCostOrHonerCost();
+    EXPECT_EQ(userInfo.user().userproperty().gold(), held(total - 22LL));
+    setGoldAndHonour(total, total);
+    map()->addCostOrHonerCost();
+    EXPECT_EQ(userInfo.user().userproperty().gold(), held(total + 11LL));
+    map()->buildingCanceled();
+
+    for (int i = 0; i < 6; ++i) userInfo.add_buildinglist()->set_xmlid(834);
+    setGoldAndHonour(100000, 100000);
+    map()->buildingSelected(834, -1);
+    ASSERT_NE(map()->selectedBuilding(), nullptr);
+    setGoldAndHonour(total, total);
+    map()->deductCostOrHonerCost();
+    EXPECT_EQ(userInfo.user().userproperty().honor(), held(total - 13LL));
     map()->buildingCanceled();
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <climits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -145,6 +146,36 @@ TEST_F(HarvestTest, TheReplyShowsYieldsOnlyOnMatchingOutputBuildings) {
   // Element 14 has no output: read as zeros, handled without harm.
   EXPECT_NE(spriteWithId(14), nullptr);
   EXPECT_FALSE(hasGain(15));
+}
+
+// Yields at the ends of int credited to counts at the same ends: the item's
+// number, the gold and the soldiers are held to the int range.
+TEST_F(HarvestTest, YieldsAtTheEndsOfIntAreHeld) {
+  fillList(userInfo.mutable_buildinglist(), {{11, 801}, {12, 802}, {14, 806}});
+  struct Case {
+    int value;
+    int total;
+  };
+  for (const Case& c : {Case{INT_MIN, INT_MIN}, Case{-1, -2}, Case{0, 0}, Case{INT_MAX, INT_MAX}}) {
+    SCOPED_TRACE(c.value);
+    map()->loadMapInfo();
+    userInfo.clear_itemlist();
+    userInfo.add_itemlist()->set_xmlid(901);
+    userInfo.mutable_itemlist(0)->set_num(c.value);
+    userInfo.mutable_user()->mutable_userproperty()->set_gold(c.value);
+    userInfo.mutable_barrack()->set_ridernum(c.value);
+    const std::string v = std::to_string(c.value);
+    server.setReply("itemService", "generateOutputAndHarvest",
+                    R"({"status": 2, "buildings": [
+        {"itemId": 11, "itemXmlId": 801, "output": {"outputNum": )" + v + R"(, "outputXmlId": 901}},
+        {"itemId": 12, "itemXmlId": 802, "output": {"outputNum": )" + v + R"(, "outputXmlId": -1}},
+        {"itemId": 14, "itemXmlId": 806, "output": {"outputNum": )" + v +
+                        R"(, "outputXmlId": -4, "soldierType": "rider"}}]})");
+    harvest();
+    EXPECT_EQ(userInfo.itemlist(0).num(), c.total);
+    EXPECT_EQ(userInfo.user().userproperty().gold(), c.total);
+    EXPECT_EQ(userInfo.barrack().ridernum(), c.total);
+  }
 }
 
 TEST_F(HarvestTest, BadOrFailedRepliesChangeNothing) {

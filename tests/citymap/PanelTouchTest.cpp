@@ -7,6 +7,7 @@
 
 #include <jni.h>
 
+#include <climits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -546,6 +547,25 @@ TEST_F(PanelTouchTest, TheCountdownStartsFromTheTimeLeftSinceTheStateWasRead) {
   panel()->loadUserInfo();
   step(1.0f + kFrame);
   EXPECT_EQ(giftText(), "100:01:01");
+}
+
+// A time left at the ends of int, read five seconds ago (or five seconds
+// ahead of the clock): the countdown is held to the int range.
+TEST_F(PanelTouchTest, TheGiftsTimeLeftAtTheEndsOfIntIsHeld) {
+  loginWithCannedAccount();
+  struct Case {
+    int left;
+    double parsedSecondsAgo;
+    int shown;
+    bool ready;
+  };
+  for (const Case& c : {Case{INT_MAX, -5, INT_MAX, false}, Case{0, 5, -5, true}, Case{-1, 5, -6, true},
+                        Case{INT_MIN, 5, INT_MIN, true}}) {
+    giftState(2, c.left, c.parsedSecondsAgo);
+    panel()->loadUserInfo();
+    EXPECT_EQ(panel()->giftLeftTime(), c.shown) << c.left;
+    EXPECT_EQ(giftText() == "可收取", c.ready) << c.left;
+  }
 }
 
 TEST_F(PanelTouchTest, TimePassedMakesTheGiftReadyAndRefreshesAddNoAnimation) {

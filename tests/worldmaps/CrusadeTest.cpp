@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <json-c/json.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -58,6 +59,11 @@ std::string reply(int progress, const std::vector<std::string>& enemies, int pro
   for (const std::string& e : enemies) list += (list.empty() ? "" : ",") + e;
   return R"({"status":2,"maxFightedRebelCityId":)" + std::to_string(progress) + R"(,"enemies":[)" + list +
          R"(],"provision":{"provision":)" + std::to_string(provision) + "}}";
+}
+
+// A reply without enemies whose progress is the JSON text given.
+std::string progressReply(const std::string& progress) {
+  return R"({"status":2,"maxFightedRebelCityId":)" + progress + R"(,"enemies":[],"provision":{"provision":30}})";
 }
 
 class CrusadeTest : public WorldMapTest {
@@ -211,6 +217,32 @@ TEST_F(CrusadeTest, LooksFollowTheProgress) {
       EXPECT_EQ(look(n), stem(n) + (open ? "_1.png" : "_3.png")) << c.progress << "/" << n;
       EXPECT_EQ(map()->plate(n)->getDisplayFrameName(), open ? "CityName.png" : "CityNameHui.png");
     }
+  }
+}
+
+// A progress at either end of int, or beyond it (json-c holds 1e400 and 2^63
+// to INT_MAX), is compared without overflow: the top opens every city, the
+// bottom none; the looks, the highlight and the tap all agree.
+TEST_F(CrusadeTest, ProgressAtTheEndsOfIntOpensEveryCityOrNone) {
+  open(progressReply("2147483647"));
+  EXPECT_EQ(map()->progress(), INT_MAX);
+  struct Case {
+    const char* progress;
+    int open;
+  };
+  for (const Case& c : {Case{"2147483647", 21}, Case{"1e400", 21}, Case{"9223372036854775808", 21}, Case{"0", 1},
+                        Case{"-1", 0}, Case{"-2147483648", 0}, Case{"-1e400", 0}}) {
+    give(progressReply(c.progress));
+    for (int n = 1; n <= kTaofaCities; ++n) {
+      const bool open = n <= c.open;
+      EXPECT_EQ(look(n), stem(n) + (open ? "_1.png" : "_3.png")) << c.progress << "/" << n;
+      EXPECT_EQ(map()->plate(n)->getDisplayFrameName(), open ? "CityName.png" : "CityNameHui.png");
+    }
+    press(at(21));
+    EXPECT_EQ(look(21), stem(21) + (c.open == 21 ? "_2.png" : "_3.png")) << c.progress;
+    release(at(21));
+    EXPECT_EQ(map()->menu() != nullptr, c.open == 21) << c.progress;
+    map()->closeMenu();
   }
 }
 

@@ -2,6 +2,8 @@
 // 4-5 and 6), in a 960 x 540 window without chapter pictures.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "citymap/DVMenu.h"
 #include "citymap/DVRootLayer.h"
 #include "host/engine/Array.h"
@@ -132,6 +134,23 @@ TEST_F(ZhengZhanLayerTest, DecidingIndexIsClamped) {
     layer->setIsFirst(false);
     enter(c.index);
     EXPECT_EQ(layer->getChater(), c.chapter) << c.progress << "/" << c.index;
+  }
+}
+
+// A progress at either end of int is compared without overflow: the top
+// opens every city of the chapter, the bottom none.
+TEST_F(ZhengZhanLayerTest, ProgressAtTheEndsOfIntOpensEveryCityOrNone) {
+  struct Case {
+    int progress;
+    unsigned open;
+  };
+  for (const Case& c : {Case{INT_MIN, 0}, Case{-1, 0}, Case{0, 1}, Case{INT_MAX, 3}}) {
+    campaign.set_maxfightedrebelcityid(c.progress);
+    enter(0);
+    ASSERT_EQ(layer->cities()->count(), 3u);
+    for (unsigned i = 0; i < 3; ++i) {
+      EXPECT_EQ(city(i)->state, i < c.open ? kCityNormal : kCityLocked) << c.progress << "/" << i;
+    }
   }
 }
 
