@@ -287,11 +287,18 @@ TEST_F(MainCityServerTest, ReplyAfterDestructionReachesNothing) {
   dorva_model::MainCity* record = userInfo.mutable_maincity();
   record->set_generateincomelefttime(0);
   DVMainCitySprite* city = make(record);
+  // The answer waits until the frame that frees the removed city has run (in
+  // that frame's hand-offs, before its autorelease pool, it would still find
+  // the city alive).
+  server_host::Failure stall;
+  stall.stallMs = 300;
+  server.setFailure("cityService", "collectMainCityGold", stall);
   tap(city, city->ingot());
   city->removeFromParentAndCleanup();
   engine::Director::sharedDirector()->step(0);
   EXPECT_EQ(g_DVMainCityTarget, nullptr);
-  pumpUntilRequests(1);
+  // the answer has come when the busy indicator closes
+  ASSERT_TRUE(net_test::pumpFramesUntil([] { return !net_test::shellCallsOf({"stopBroadsword"}).empty(); }));
   EXPECT_EQ(record->generateincomelefttime(), 0);
 }
 
