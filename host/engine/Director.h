@@ -1,8 +1,8 @@
 // Runs the scenes: the scene stack, the frame loop, the window.
 //
 // Scene changes (runWithScene, pushScene, popScene, popToRootScene,
-// replaceScene) take effect at the next frame, after its timers and actions: code that follows
-// a popScene in the same call still runs on live objects. A scene that is
+// replaceScene) take effect at the next frame, after its timers and actions:
+// code that follows a popScene in the same call still runs on live objects. A scene that is
 // covered by a push exits (its timers and actions pause) and enters again
 // when it is uncovered; a popped or replaced scene exits and is cleaned up.
 //
