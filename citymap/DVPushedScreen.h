@@ -3,12 +3,13 @@
 // its destruction, so that a logout ends them all in one place and the next
 // login finds the root scene running.
 //
-// Ending at logout is the screen's own way back without what belongs to the
-// player who left: its globals are cleared, it ignores every later reply,
-// notification and answer, the city takes touches again and the panel shows,
-// but no city is reloaded and the shell hears of no battle result. The
-// director then pops back to the root scene at the next frame, which releases
-// the screens, and with them their handles: a late reply reaches nobody.
+// Ending at logout is the screen's own way back less what served the player
+// who left (the reload of the shown city, the shell's battle result): the
+// screen ignores every later reply, notification and answer, the globals its
+// way back clears are cleared, the city takes touches again and the panel
+// shows. The director then pops back to the root scene at the next frame,
+// which releases the screens, and with them the globals that name them and
+// their handles: a late reply reaches nobody.
 //
 // Thread: rendering thread only; the list is not locked.
 #pragma once
