@@ -5,11 +5,12 @@
 //
 // Ending at logout is the screen's own way back less what served the player
 // who left (the reload of the shown city, the shell's battle result): the
-// screen ignores every later reply, notification and answer, the globals its
-// way back clears are cleared, the city takes touches again and the panel
-// shows. The director then pops back to the root scene at the next frame,
-// which releases the screens, and with them the globals that name them and
-// their handles: a late reply reaches nobody.
+// screen ignores every later reply and notification (the replay: the answer
+// of its result screen and its skip button), the globals its way back clears
+// are cleared, the city takes touches again and the panel shows. The
+// director then pops back to the root scene at the next frame, which
+// releases the screens, and with them the globals that name them and their
+// handles: a late reply reaches nobody.
 //
 // Thread: rendering thread only; the list is not locked.
 #pragma once
