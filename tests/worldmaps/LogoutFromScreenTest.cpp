@@ -181,13 +181,12 @@ TEST_P(LogoutFromScreenTest, NextLoginOfAnotherAccountShowsItsHomeScreen) {
   jni_test::callStatic(env(), "com/talmek/dorva/dorva", "logoutNative", "()V", {});
   server.clearRequests();
   server.setReply("userService", "getUserInfo", otherAccountReply());
-  const size_t closes = request_test::indicatorCloses();
   center()->didLogin("uid-1", "tok-1", server.baseUrl());
-  pumpUntilIndicatorCloses(closes);
+  // The pending reply may close the busy indicator first: wait for the account.
+  ASSERT_TRUE(net_test::pumpFramesUntil([] { return currentUser == kOtherId; }));
   // Past the time at which the replay would have opened its result screen.
   for (int i = 0; i < 50; ++i) frame(0.1f);
 
-  EXPECT_EQ(currentUser, kOtherId);
   EXPECT_EQ(director->getRunningScene(), home);
   EXPECT_EQ(director->getSceneStackSize(), 1u);
   ASSERT_NE(mapLayer, nullptr);
