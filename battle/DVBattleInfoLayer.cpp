@@ -347,7 +347,7 @@ void DVBattleInfoLayer::tiShengShiQi(engine::Object* side) {
 void DVBattleInfoLayer::skip(engine::Object*) {
   if (m_replayEnded) return;
   m_replayEnded = true;
-  // The replay this display belongs to ends (its scene layer is the parent,
-  // also after a logout forgot the globals).
+  // The replay this display belongs to ends: its scene layer is the parent,
+  // whatever the globals name.
   if (DVBattleLayer* replay = dynamic_cast<DVBattleLayer*>(getParent())) replay->replayEnded();
 }

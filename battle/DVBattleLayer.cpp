@@ -65,8 +65,9 @@ engine::Scene* DVBattleLayer::scene(const std::string& text, int value) {
 
 DVBattleLayer::DVBattleLayer(const std::string& text, int value) : m_text(text), m_value(value) {}
 
-DVBattleLayer::~DVBattleLayer() {
-  // Only what still names this replay is forgotten.
+DVBattleLayer::~DVBattleLayer() { forgetGlobals(); }
+
+void DVBattleLayer::forgetGlobals() {
   if (battleLayer == this) battleLayer = nullptr;
   if (battleFieldLayer && battleFieldLayer == m_field) battleFieldLayer = nullptr;
   if (battleInfoLayer && battleInfoLayer == m_display) battleInfoLayer = nullptr;
@@ -162,7 +163,7 @@ void DVBattleLayer::playRound() {
 }
 
 void DVBattleLayer::replayEnded() {
-  if (m_resultShown) return;
+  if (m_resultShown || m_left) return;
   m_resultShown = true;
   m_field->clearBattleField();
   engine::Scheduler::sharedScheduler()->unscheduleAllSelectorsForTarget(this);
@@ -184,6 +185,15 @@ void DVBattleLayer::onConFirmOK(int) {
 }
 
 void DVBattleLayer::onCancel(int) {}
+
+void DVBattleLayer::endAtLogout() {
+  if (m_left) return;
+  m_left = true;
+  engine::Scheduler::sharedScheduler()->unscheduleAllSelectorsForTarget(this);
+  setIsTouchEnabled(false);
+  forgetGlobals();
+  DVRootLayer::closeJunJiYing();
+}
 
 bool DVBattleLayer::ccTouchBegan(engine::Touch* touch) {
   if (m_display) m_display->ccTouchBegan(touch);

@@ -12,6 +12,10 @@
 // once with handle 0, so its answer reaches nothing and the city is left as
 // it was. Only one replay runs at a time.
 //
+// A logout ends the replay as the answer does, but no round, end or result
+// screen follows, and an answer to a result screen already shown reaches
+// nothing.
+//
 // Thread: rendering thread only (the native copies the text on its own
 // thread and hands over).
 #pragma once
@@ -19,6 +23,7 @@
 #include <string>
 
 #include "battle/DVBattleReport.h"
+#include "citymap/DVPushedScreen.h"
 #include "host/engine/Layer.h"
 #include "platform/bridge/DVAlertDialogDelegate.h"
 
@@ -30,7 +35,7 @@ class Sprite;
 class DVBattleFieldLayer;
 class DVBattleInfoLayer;
 
-class DVBattleLayer : public engine::Layer, public DVAlertDialogDelegate {
+class DVBattleLayer : public engine::Layer, public DVAlertDialogDelegate, public DVPushedScreen {
  public:
   // What the play-battle native does on the rendering thread: refused
   // (logged) before the home screen exists or while a replay runs; an
@@ -56,6 +61,7 @@ class DVBattleLayer : public engine::Layer, public DVAlertDialogDelegate {
   // The result screen's answer: leaves the replay, once, while it runs.
   void onConFirmOK(int type) override;
   void onCancel(int type) override;
+  void endAtLogout() override;
 
   // Every touch is claimed and passed to the display.
   bool ccTouchBegan(engine::Touch* touch) override;
@@ -76,6 +82,8 @@ class DVBattleLayer : public engine::Layer, public DVAlertDialogDelegate {
  private:
   void arm(float seconds);
   void applyScale(const engine::Size& win);
+  // The globals that still name this replay are cleared.
+  void forgetGlobals();
 
   std::string m_text;
   DVBattleReport m_report;

@@ -153,13 +153,19 @@ engine::Scene* DVRootLayer::scene() {
 
 DVRootLayer* DVRootLayer::node() { return engine::createWithInit<DVRootLayer>(); }
 
+template <typename Child>
+void DVRootLayer::forgetChild(Child*& global) const {
+  if (global && global->getParent() == this) global = nullptr;
+}
+
 DVRootLayer::~DVRootLayer() {
-  mapLayer = nullptr;
-  panelLayer = nullptr;
-  rootLayer = nullptr;
-  // The loading screen's sprites were children of this layer.
-  loadingbg = nullptr;
-  loadinganim = nullptr;
+  // Only what names this layer or one of its children (the map, the panel,
+  // the loading screen's sprites) is forgotten: another root layer's stay.
+  if (rootLayer == this) rootLayer = nullptr;
+  forgetChild(mapLayer);
+  forgetChild(panelLayer);
+  forgetChild(loadingbg);
+  forgetChild(loadinganim);
 }
 
 bool DVRootLayer::init() { return engine::Layer::init(); }

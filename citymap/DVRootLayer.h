@@ -56,9 +56,15 @@ class DVRootLayer : public engine::Layer {
   // A scheduled selector: the shared effect sheets for the larger asset
   // classes, once.
   void loadRes(float dt);
+
+ private:
+  // Clears a global that names a child of this layer.
+  template <typename Child>
+  void forgetChild(Child*& global) const;
 };
 
-// The screens, reached from everywhere. Cleared by the root layer's destructor.
+// The screens, reached from everywhere. Cleared by the destructor of the root
+// layer that holds them.
 extern DVRootLayer* rootLayer;
 extern DVMapLayer* mapLayer;
 extern DVPanelLayer* panelLayer;

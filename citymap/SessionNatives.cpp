@@ -8,6 +8,7 @@
 #include "citymap/DVMapLayer.h"
 #include "citymap/DVPanelLayer.h"
 #include "citymap/DVPlayerRank.h"
+#include "citymap/DVPushedScreen.h"
 #include "citymap/DVRootLayer.h"
 #include "host/engine/Director.h"
 #include "host/engine/SpriteFrameCache.h"
@@ -17,10 +18,12 @@
 
 namespace {
 
-// The map, the panel and their pointers stay for the next login; everything
-// else that belonged to the player is dropped or reset.
+// The root scene, the map, the panel and their pointers stay for the next
+// login; the screens pushed over the root scene end, and everything else that
+// belonged to the player is dropped or reset.
 void logOut() {
   __android_log_print(ANDROID_LOG_DEBUG, "main", "logout");
+  DVPushedScreen::endAllAtLogout();
   engine::TextureCache::purgeSharedTextureCache();
   engine::SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile("battle/battleinfo.plist");
   // the next login finds the tool bar folded, whatever the shell's menu

@@ -33,3 +33,10 @@ void DVRoomScene::leave() {
   forgetGlobal();
   m_passage.leave(this, [] { DVRequestCenter::sharedRequestCenter()->visit(currentUser); });
 }
+
+void DVRoomScene::endAtLogout() {
+  if (!m_map) return;
+  m_map->leaveRoom();
+  forgetGlobal();
+  m_passage.endAtLogout(nullptr);
+}

@@ -7,18 +7,21 @@
 // set when the scene builds its map, cleared when the scene starts leaving,
 // and by the destructor only while it still names the scene's own map.
 //
+// At logout the room ends as it leaves, but reloads no city.
+//
 // Thread: rendering thread only.
 #pragma once
 
 #include <functional>
 
+#include "citymap/DVPushedScreen.h"
 #include "host/engine/Layer.h"
 #include "platform/net/TKHttpRequestDelegate.h"
 #include "worldmaps/DVWorldMapPassage.h"
 
 class DVRoomMapLayer;
 
-class DVRoomScene : public engine::Layer, public TKHttpRequestDelegate {
+class DVRoomScene : public engine::Layer, public TKHttpRequestDelegate, public DVPushedScreen {
  public:
   // The renewal's interval and its request tag.
   static constexpr float kLeaseRenewal = 900;
@@ -36,6 +39,7 @@ class DVRoomScene : public engine::Layer, public TKHttpRequestDelegate {
 
   // Leaves the room back to the city, once.
   void leave();
+  void endAtLogout() override;
 
   DVRoomMapLayer* map() const { return m_map; }
   const DVWorldMapPassage& passage() const { return m_passage; }

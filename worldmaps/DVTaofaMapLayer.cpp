@@ -242,3 +242,5 @@ bool DVTaofaMapLayer::leave(bool reload) {
   if (reload) lastStep = [] { DVRequestCenter::sharedRequestCenter()->visit(currentUser); };
   return m_passage.leave(getParent(), std::move(lastStep));
 }
+
+void DVTaofaMapLayer::endAtLogout() { m_passage.endAtLogout(nullptr); }

@@ -11,6 +11,8 @@
 // city (a new enemy replaces the old figure); the enemy officer of every city
 // is kept so the stratagem dialog gets the selected city's own.
 //
+// At logout the map ends as it leaves, but reloads no city.
+//
 // Rendering thread only (touches, timers, replies, notifications); nothing is
 // locked.
 #pragma once
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "citymap/DVPushedScreen.h"
 #include "host/engine/Geometry.h"
 #include "host/engine/Layer.h"
 #include "model/dorvamodel.pb.h"
@@ -46,7 +49,10 @@ constexpr int kTaofaPlateTagBase = 900;
 constexpr float kTaofaMapWidth = 886;
 constexpr float kTaofaMapHeight = 672;
 
-class DVTaofaMapLayer : public engine::Layer, public TKHttpRequestDelegate, public DVNotificationInterface {
+class DVTaofaMapLayer : public engine::Layer,
+                        public TKHttpRequestDelegate,
+                        public DVNotificationInterface,
+                        public DVPushedScreen {
  public:
   // One city of "taofa/taofa.plist", read once.
   struct City {
@@ -90,6 +96,7 @@ class DVTaofaMapLayer : public engine::Layer, public TKHttpRequestDelegate, publ
   // Leaves the scene once through the passage; `reload` asks the server for
   // the shown city afterwards. False when it is leaving already.
   bool leave(bool reload);
+  void endAtLogout() override;
   bool isLeaving() const { return m_passage.isLeaving(); }
   // Whether the layer's scene is the director's running one.
   bool isInRunningScene() const;

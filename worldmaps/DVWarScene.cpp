@@ -36,6 +36,11 @@ void DVWarScene::back() {
   if (auto* scene = dynamic_cast<DVWarScene*>(warMapLayer->getParent())) scene->leave();
 }
 
+void DVWarScene::endAtLogout() {
+  if (m_map) isFirstLoadWar = false;
+  DVRoomScene::endAtLogout();
+}
+
 void DVWarScene::forgetGlobal() {
   if (m_map && warMapLayer == m_map) warMapLayer = nullptr;
 }

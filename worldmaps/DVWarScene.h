@@ -31,6 +31,8 @@ class DVWarScene : public DVRoomScene {
   static DVWarMapLayer* getWarMapLayer();
   // Leaves the live war room back to the city.
   static void back();
+  // As the back button: the war scene is off the stack.
+  void endAtLogout() override;
 
  protected:
   void forgetGlobal() override;

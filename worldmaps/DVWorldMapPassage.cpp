@@ -33,13 +33,20 @@ bool DVWorldMapPassage::isRunningScene(engine::Node* sceneLayer) {
   return running && sceneLayer && sceneLayer->getParent() == running;
 }
 
+void DVWorldMapPassage::endAtLogout(std::function<void()> lastStep) {
+  if (m_popped) return;
+  m_leaving = true;
+  m_lastStep = std::move(lastStep);
+  backToCity();
+}
+
 void DVWorldMapPassage::popNow() {
-  m_popped = true;
   engine::Director::sharedDirector()->popScene();
-  if (DVMapLayer* map = DVRootLayer::getMapLayer()) map->setIsTouchEnabled(true);
-  if (DVPanelLayer* panel = DVRootLayer::getPanelLayer()) {
-    panel->setIsTouchEnabled(true);
-    panel->setIsVisible(true);
-  }
+  backToCity();
+}
+
+void DVWorldMapPassage::backToCity() {
+  m_popped = true;
+  DVRootLayer::closeJunJiYing();
   if (m_lastStep) m_lastStep();
 }

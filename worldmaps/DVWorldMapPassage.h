@@ -9,6 +9,10 @@
 // as soon as it runs again. Without a panel (before the home screen) the
 // panel's steps are skipped.
 //
+// At logout the director pops every pushed scene back to the root scene, so
+// a scene ending then pops nothing itself: it gives the city back and runs
+// the last step it is given, in place of any that a pending leave holds.
+//
 // Thread: rendering thread only.
 #pragma once
 
@@ -28,13 +32,18 @@ class DVWorldMapPassage {
   bool leave(engine::Node* sceneLayer, std::function<void()> lastStep);
   // The root layer entered the stage: a pending leave pops the scene now.
   void onSceneRunning(engine::Node* sceneLayer);
+  // The scene ends at logout (see above); nothing once it has popped.
+  void endAtLogout(std::function<void()> lastStep);
 
   bool isLeaving() const { return m_leaving; }
+  // Popped, or ended at logout.
   bool hasPopped() const { return m_popped; }
 
  private:
   static bool isRunningScene(engine::Node* sceneLayer);
   void popNow();
+  // Map and panel back, then the last step.
+  void backToCity();
 
   bool m_leaving = false;
   bool m_popped = false;

@@ -39,6 +39,12 @@ constexpr int kTitleZ = 101;
 
 DVZhengZhanRootLayer* g_live = nullptr;
 
+// The last step of leaving: the scene is off the stack, the drawer closes.
+void afterLeaving() {
+  isZhengZhanInStack = false;
+  showCollectDrawer(0);
+}
+
 // Where one button element stands: x = (W when fromRight) - (sign width when
 // bySign) + x (times M when timesM), y = (sign height when bySign) + y; or,
 // nearSign, (sign x + x, sign y + y). Scale 0: the title keeps its own.
@@ -234,7 +240,7 @@ void DVZhengZhanRootLayer::goNextCampaigns(engine::Object*) {
 }
 
 void DVZhengZhanRootLayer::onNotification(std::string name) {
-  if (name == kNotice) sendRequestAndLoadEnemies();
+  if (name == kNotice && !m_passage.isLeaving()) sendRequestAndLoadEnemies();
 }
 
 void DVZhengZhanRootLayer::sendRequestAndLoadEnemies() {
@@ -242,6 +248,7 @@ void DVZhengZhanRootLayer::sendRequestAndLoadEnemies() {
 }
 
 void DVZhengZhanRootLayer::onHttpRequestResponse(TKHttpRequest*, json_object* reply) {
+  if (m_passage.isLeaving()) return;
   if (dorva_model::json::readInteger(dorva_model::json::member(reply, "status")) != kSuccess) {
     leave();
     return;
@@ -261,9 +268,6 @@ void DVZhengZhanRootLayer::onEnter() {
   m_passage.onSceneRunning(getParent());
 }
 
-void DVZhengZhanRootLayer::leave() {
-  m_passage.leave(getParent(), [] {
-    isZhengZhanInStack = false;
-    showCollectDrawer(0);
-  });
-}
+void DVZhengZhanRootLayer::leave() { m_passage.leave(getParent(), afterLeaving); }
+
+void DVZhengZhanRootLayer::endAtLogout() { m_passage.endAtLogout(afterLeaving); }

@@ -2,12 +2,15 @@
 // with the titles of the chapters they lead to, the shell's campaign view
 // (reply text, chapter, title), and the reload of the enemies on the shell's
 // "TAOFA_CHANGED_NOTIFY". A reply whose status is not 2 leaves the scene.
+// Once leaving, the layer ignores every reply and notification. At logout
+// the scene ends as it leaves.
 //
 // Rendering thread only; the replies and notifications arrive there.
 #pragma once
 
 #include <string>
 
+#include "citymap/DVPushedScreen.h"
 #include "host/engine/Geometry.h"
 #include "host/engine/Layer.h"
 #include "platform/net/TKHttpRequestDelegate.h"
@@ -27,7 +30,10 @@ class Sprite;
 // The enemies request's tag.
 constexpr int kLoadEnemiesTag = 999;
 
-class DVZhengZhanRootLayer : public engine::Layer, public DVNotificationInterface, public TKHttpRequestDelegate {
+class DVZhengZhanRootLayer : public engine::Layer,
+                             public DVNotificationInterface,
+                             public TKHttpRequestDelegate,
+                             public DVPushedScreen {
  public:
   // The chapter titles, by chapter - 1.
   static const char* const campaigns[13];
@@ -52,6 +58,7 @@ class DVZhengZhanRootLayer : public engine::Layer, public DVNotificationInterfac
 
   // Leaves the scene once (see DVZhengZhanScene::back).
   void leave();
+  void endAtLogout() override;
 
   engine::Menu* upMenu() const { return m_upMenu; }
   engine::Menu* nextMenu() const { return m_nextMenu; }

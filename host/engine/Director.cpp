@@ -65,6 +65,23 @@ void Director::popScene() {
   if (m_nextScene == m_runningScene) m_nextScene = nullptr;
 }
 
+void Director::popToRootScene() {
+  if (m_sceneStack.size() <= 1) return;
+  // Top first, so that the switch cleans up the uppermost scene first.
+  for (auto above = m_sceneStack.rbegin(); above + 1 != m_sceneStack.rend(); ++above) {
+    // The running scene stays alive as the running one until the switch.
+    if (*above == m_runningScene) {
+      (*above)->release();
+    } else {
+      m_poppedScenes.push_back(*above);
+    }
+  }
+  m_sceneStack.resize(1);
+  m_nextScene = m_sceneStack.front();
+  m_cleanUpRunningScene = true;
+  if (m_nextScene == m_runningScene) m_nextScene = nullptr;
+}
+
 void Director::replaceScene(Scene* scene) {
   if (!scene) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "replaceScene: no scene");
@@ -96,6 +113,15 @@ void Director::setNextScene() {
   next->onEnter();
 }
 
+void Director::cleanUpPoppedScenes() {
+  std::vector<Scene*> popped;
+  popped.swap(m_poppedScenes);
+  for (Scene* scene : popped) {
+    scene->cleanup();
+    scene->release();
+  }
+}
+
 void Director::purge() {
   m_endRequested = false;
   if (m_runningScene) {
@@ -107,6 +133,7 @@ void Director::purge() {
   m_nextScene = nullptr;
   for (Scene* scene : m_sceneStack) scene->release();
   m_sceneStack.clear();
+  cleanUpPoppedScenes();
   Scheduler::sharedScheduler()->unscheduleAllSelectors();
   ActionManager::sharedManager()->removeAllActions();
   TouchDispatcher::sharedDispatcher()->removeAllDelegates();
@@ -127,6 +154,7 @@ void Director::step(float dt) {
     ActionManager::sharedManager()->tick(dt);
   }
   if (m_nextScene) setNextScene();
+  cleanUpPoppedScenes();
   if (m_glView && m_glView->isContextCurrent()) drawScene();
   AutoreleasePool::sharedPool()->drain();
   ++m_totalFrames;

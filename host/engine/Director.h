@@ -1,8 +1,8 @@
 // Runs the scenes: the scene stack, the frame loop, the window.
 //
-// Scene changes (runWithScene, pushScene, popScene, replaceScene) take
-// effect at the next frame, after its timers and actions: code that follows
-// a popScene in the same call still runs on live objects. A scene that is
+// Scene changes (runWithScene, pushScene, popScene, popToRootScene,
+// replaceScene) take effect at the next frame, after its timers and actions:
+// code that follows a popScene in the same call still runs on live objects. A scene that is
 // covered by a push exits (its timers and actions pause) and enters again
 // when it is uncovered; a popped or replaced scene exits and is cleaned up.
 //
@@ -40,6 +40,11 @@ class Director {
   void pushScene(Scene* scene);
   // Popping the last scene ends the director.
   void popScene();
+  // Every scene above the first leaves the stack: the running one exits and
+  // is cleaned up as by popScene, the covered ones (which exited when they
+  // were covered, or never ran) are cleaned up and released at the same
+  // switch, and the first scene runs again. Nothing with one scene or none.
+  void popToRootScene();
   void replaceScene(Scene* scene);
   Scene* getRunningScene() const { return m_runningScene; }
   unsigned getSceneStackSize() const { return static_cast<unsigned>(m_sceneStack.size()); }
@@ -85,6 +90,7 @@ class Director {
 
  private:
   void setNextScene();
+  void cleanUpPoppedScenes();
   void purge();
   void drawScene();
   void applyProjection();
@@ -93,6 +99,7 @@ class Director {
   Scene* m_nextScene = nullptr;     // held by the stack
   bool m_cleanUpRunningScene = false;
   std::vector<Scene*> m_sceneStack;  // retained
+  std::vector<Scene*> m_poppedScenes;  // popped while covered: retained until the next switch
   bool m_endRequested = false;
   bool m_isPaused = false;
   double m_animationInterval = 1.0 / 60;

@@ -1,7 +1,7 @@
 // The battle scene through the real JVM and the stand-in shell, on the
 // generated assets, over a home screen made by the first refresh: the replay
 // loop's timing, skip, scaling, the background, the result screen and its
-// answers, a logout during a replay, refused plays and the play-battle native
+// answers, a logout that ends a replay, refused plays and the play-battle native
 // called from a shell thread.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,8 @@
 #include "host/engine/Engine.h"
 #include "host/shell/JvmHost.h"
 #include "model/ModelGlobals.h"
+#include "platform/bridge/DVAlertDialogDelegate.h"
+#include "platform/bridge/DVHandleRegistry.h"
 #include "platform/bridge/DVRenderThread.h"
 #include "platform/bridge/JavaText.h"
 #include "platform/services/DVPlistFileCache.h"
@@ -251,20 +253,24 @@ TEST_F(BattleLayerTest, AnswersOutOfTurnNeverPopTheCity) {
   EXPECT_TRUE(DVRootLayer::getMapLayer()->isTouchEnabled());
 }
 
-TEST_F(BattleLayerTest, LogoutDuringAReplayLetsItFinish) {
+// The logout ends the replay at once: its globals go, no round, end or
+// result screen follows, the next frame shows the city, and the layer is gone.
+TEST_F(BattleLayerTest, LogoutDuringAReplayEndsItWithoutAResult) {
   Report parts;
   parts.rounds = list({round(1, list({chain({action("MOVE", "att_archer")})}))});
   play(parts.text());
   stepUntil([] { return battleLayer->roundIndex() == 1; });
-  // What the logout does to the replay's globals.
-  battleLayer = nullptr;
-  battleFieldLayer = nullptr;
-  battleInfoLayer = nullptr;
-  stepUntil([] { return !results().empty(); });
-  ASSERT_EQ(results().size(), 1u);
-  answer(results()[0]);
+  const int handle = battleLayer->dialogHandle();
+  jni_test::callStatic(shell_host::startJvm(), "com/talmek/dorva/dorva", "logoutNative", "()V", {});
+  EXPECT_EQ(battleLayer, nullptr);
+  EXPECT_EQ(battleFieldLayer, nullptr);
+  EXPECT_EQ(battleInfoLayer, nullptr);
   director()->step(kFrame);
   EXPECT_EQ(director()->getRunningScene(), city);
+  EXPECT_EQ(DVHandleRegistry::find<DVAlertDialogDelegate>(handle), nullptr);
+  EXPECT_TRUE(DVRootLayer::getMapLayer()->isTouchEnabled());
+  stepUntil([] { return !results().empty(); }, 10);
+  EXPECT_TRUE(results().empty());
 }
 
 TEST_F(BattleLayerTest, SecondPlayIsRefusedAndUnplayableReportsOpenTheResultAtOnce) {

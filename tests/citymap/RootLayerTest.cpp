@@ -308,4 +308,34 @@ TEST_F(RootLayerTest, DestroyedRootLayerClearsTheScreenPointers) {
   EXPECT_EQ(DVRootLayer::getMapLayer(), nullptr);
 }
 
+TEST_F(RootLayerTest, AnotherRootLayerGoingLeavesTheScreenPointersOfTheGame) {
+  deviceAnswers(48);
+  launch(960, 540);
+  DVRootLayer::refreshGame();
+  rootLayer->showLoading();
+  DVRootLayer* game = rootLayer;
+  DVMapLayer* map = mapLayer;
+  DVPanelLayer* panel = panelLayer;
+  engine::Sprite* background = loadingbg;
+  engine::Sprite* indicator = loadinganim;
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(background, nullptr);
+
+  int destroyed = 0;
+  struct Counted : DVRootLayer {
+    int* count = nullptr;
+    ~Counted() override { ++*count; }
+  };
+  auto* other = new Counted;
+  other->count = &destroyed;
+  ASSERT_TRUE(other->init());
+  other->release();
+  ASSERT_EQ(destroyed, 1);
+  EXPECT_EQ(rootLayer, game);
+  EXPECT_EQ(mapLayer, map);
+  EXPECT_EQ(panelLayer, panel);
+  EXPECT_EQ(loadingbg, background);
+  EXPECT_EQ(loadinganim, indicator);
+}
+
 }  // namespace

@@ -11,6 +11,9 @@ namespace {
 class Screen : public Layer {
  public:
   static Screen* create() { return createWithInit<Screen>(); }
+  ~Screen() override {
+    if (destroyed) ++*destroyed;
+  }
   void tick(float) { ++ticks; }
   void leave(float) {
     Director::sharedDirector()->popScene();
@@ -20,6 +23,7 @@ class Screen : public Layer {
     getChildByTag(1)->setPosition(Point(3, 3));
   }
   int ticks = 0;
+  int* destroyed = nullptr;
   bool runningAfterPop = false;
   Scene* sceneAfterPop = nullptr;
 };
@@ -84,6 +88,39 @@ TEST_F(DirectorTest, PopTakesEffectAtTheNextFrameAndCleansThePoppedScene) {
   EXPECT_FALSE(screen->isRunning());
   EXPECT_TRUE(screen->getScheduledTimers().empty());  // cleaned up, not just paused
   screen->release();
+}
+
+// Two screens that ran (the lower one covered) and one pushed in the same
+// frame all go at one switch: each is cleaned up, so no timer keeps it.
+TEST_F(DirectorTest, PopToRootSceneEndsEveryPushedSceneAtTheNextFrame) {
+  Scene* city = runScene();
+  int destroyed = 0;
+  std::vector<Screen*> screens;
+  for (int i = 0; i < 3; ++i) {
+    Scene* scene = Scene::node();
+    Screen* screen = Screen::create();
+    screen->destroyed = &destroyed;
+    screen->schedule(selector(&Screen::tick), 10);
+    scene->addChild(screen);
+    director()->pushScene(scene);
+    if (i < 2) director()->step(0);
+    screens.push_back(screen);
+  }
+
+  director()->popToRootScene();
+  EXPECT_EQ(director()->getSceneStackSize(), 1u);
+  EXPECT_TRUE(screens[1]->isRunning());  // until the next frame
+  EXPECT_EQ(destroyed, 0);
+  director()->step(0);
+  EXPECT_EQ(director()->getRunningScene(), city);
+  EXPECT_TRUE(city->isRunning());
+  EXPECT_EQ(destroyed, 3);
+
+  // With the first scene alone nothing changes.
+  director()->popToRootScene();
+  director()->step(0);
+  EXPECT_EQ(director()->getRunningScene(), city);
+  EXPECT_EQ(director()->getSceneStackSize(), 1u);
 }
 
 TEST_F(DirectorTest, PushAndPopInOneFrameLeaveTheRunningSceneAlone) {

@@ -120,6 +120,11 @@ TEST_F(ZhengZhanSceneTest, FailedReplyLeavesOnceAndPopsOnlyItself) {
   root()->onHttpRequestResponse(nullptr, failed);
   root()->onHttpRequestResponse(nullptr, failed);
   json_object_put(failed);
+  // Leaving, it takes no later reply.
+  json_object* later = json_tokener_parse(R"({"status": 2, "maxFightedRebelCityId": 26, "enemiesList": []})");
+  root()->onHttpRequestResponse(nullptr, later);
+  json_object_put(later);
+  EXPECT_EQ(worldCampaign.maxfightedrebelcityid(), 0);
   director()->step(0);
   EXPECT_EQ(director()->getRunningScene(), above);  // the replay stays
   director()->popScene();
