@@ -52,8 +52,13 @@ void Director::popScene() {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "popScene: no scene to pop");
     return;
   }
-  // The popped scene stays alive as the running scene until the switch.
-  m_sceneStack.back()->release();
+  // The running scene stays alive as the running one until the switch; any
+  // other (a second pop in one frame) is cleaned up and released at it.
+  if (m_sceneStack.back() == m_runningScene) {
+    m_sceneStack.back()->release();
+  } else {
+    m_poppedScenes.push_back(m_sceneStack.back());
+  }
   m_sceneStack.pop_back();
   if (m_sceneStack.empty()) {
     end();

@@ -123,6 +123,27 @@ TEST_F(DirectorTest, PopToRootSceneEndsEveryPushedSceneAtTheNextFrame) {
   EXPECT_EQ(director()->getSceneStackSize(), 1u);
 }
 
+TEST_F(DirectorTest, TwoPopsInOneFrameEndBothScenes) {
+  Scene* city = runScene();
+  int destroyed = 0;
+  for (int i = 0; i < 2; ++i) {
+    Scene* scene = Scene::node();
+    Screen* screen = Screen::create();
+    screen->destroyed = &destroyed;
+    screen->schedule(selector(&Screen::tick), 10);
+    scene->addChild(screen);
+    director()->pushScene(scene);
+    director()->step(0);
+  }
+
+  director()->popScene();
+  director()->popScene();
+  director()->step(0);
+  EXPECT_EQ(director()->getRunningScene(), city);
+  EXPECT_TRUE(city->isRunning());
+  EXPECT_EQ(destroyed, 2);
+}
+
 TEST_F(DirectorTest, PushAndPopInOneFrameLeaveTheRunningSceneAlone) {
   Scene* city = runScene();
   Screen* map = Screen::create();
