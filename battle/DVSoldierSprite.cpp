@@ -72,10 +72,7 @@ int changeOf(void* data) { return static_cast<int>(reinterpret_cast<intptr_t>(da
 int saturatedCount(int count, int change) { return std::max(0, heldToInt(static_cast<long long>(count) - change)); }
 
 // A delay cut to whole seconds; anything not positive (or not a number) is 0.
-int wholeSeconds(float delay) {
-  if (!(delay > 0)) return 0;
-  return delay >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(delay);
-}
+int wholeSeconds(float delay) { return std::max(0, clampToInt(delay)); }
 
 int trunc(float value) { return static_cast<int>(value); }
 
