@@ -1,5 +1,6 @@
 #include "android/log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -14,6 +15,11 @@ std::mutex logMutex;
 bool capturing = false;
 bool echo = true;
 std::vector<LogLine> lines;
+// echo || capturing, written under the lock; read without it, so that a line
+// nobody reads costs no lock.
+std::atomic<bool> anyReader{true};
+
+void noteReaders() { anyReader.store(echo || capturing, std::memory_order_relaxed); }
 
 char priorityLetter(int prio) {
   static const char letters[] = "??VDIWEFS";
@@ -26,11 +32,13 @@ void startLogCapture() {
   std::lock_guard<std::mutex> lock(logMutex);
   lines.clear();
   capturing = true;
+  noteReaders();
 }
 
 void stopLogCapture() {
   std::lock_guard<std::mutex> lock(logMutex);
   capturing = false;
+  noteReaders();
 }
 
 std::vector<LogLine> capturedLogLines() {
@@ -49,6 +57,7 @@ bool logContains(const std::string& tag, const std::string& text) {
 void setLogEcho(bool on) {
   std::lock_guard<std::mutex> lock(logMutex);
   echo = on;
+  noteReaders();
 }
 
 }  // namespace android_host
@@ -65,10 +74,7 @@ extern "C" int __android_log_write(int prio, const char* tag, const char* text) 
 
 extern "C" int __android_log_print(int prio, const char* tag, const char* fmt, ...) {
   // A line that nobody reads is not formatted (the fuzz targets log quietly).
-  {
-    std::lock_guard<std::mutex> lock(android_host::logMutex);
-    if (!android_host::echo && !android_host::capturing) return 1;
-  }
+  if (!android_host::anyReader.load(std::memory_order_relaxed)) return 1;
   char buffer[1024] = "";
   if (fmt) {
     va_list args;

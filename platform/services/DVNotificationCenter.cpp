@@ -18,8 +18,13 @@ DVNotificationCenter* DVNotificationCenter::defaultCenter() {
 void DVNotificationCenter::addObserver(std::string name, DVNotificationInterface* observer) {
   std::lock_guard<std::mutex> lock(m_mutex);
   auto entry = m_observers.try_emplace(std::move(name)).first;
-  // An observer already present keeps its membership.
-  if (entry->second.emplace(observer, m_lastMembership + 1).second) ++m_lastMembership;
+  // An observer already present keeps its membership. Observers made one
+  // after another mostly come in rising addresses: the hint at the end then
+  // makes the insert constant time.
+  Observers& observers = entry->second;
+  const std::size_t before = observers.size();
+  observers.try_emplace(observers.end(), observer, m_lastMembership + 1);
+  if (observers.size() > before) ++m_lastMembership;
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "addObserver:%s:%zu", entry->first.c_str(), entry->second.size());
 }
 
