@@ -90,6 +90,18 @@ TEST_F(DirectorTest, PopTakesEffectAtTheNextFrameAndCleansThePoppedScene) {
   screen->release();
 }
 
+// A scene pushed with a screen whose timer would keep it alive unless it is
+// cleaned up; `destroyed` counts the screens that went.
+Screen* pushTimedScreen(int* destroyed) {
+  Scene* scene = Scene::node();
+  Screen* screen = Screen::create();
+  screen->destroyed = destroyed;
+  screen->schedule(selector(&Screen::tick), 10);
+  scene->addChild(screen);
+  Director::sharedDirector()->pushScene(scene);
+  return screen;
+}
+
 // Two screens that ran (the lower one covered) and one pushed in the same
 // frame all go at one switch: each is cleaned up, so no timer keeps it.
 TEST_F(DirectorTest, PopToRootSceneEndsEveryPushedSceneAtTheNextFrame) {
@@ -97,14 +109,8 @@ TEST_F(DirectorTest, PopToRootSceneEndsEveryPushedSceneAtTheNextFrame) {
   int destroyed = 0;
   std::vector<Screen*> screens;
   for (int i = 0; i < 3; ++i) {
-    Scene* scene = Scene::node();
-    Screen* screen = Screen::create();
-    screen->destroyed = &destroyed;
-    screen->schedule(selector(&Screen::tick), 10);
-    scene->addChild(screen);
-    director()->pushScene(scene);
+    screens.push_back(pushTimedScreen(&destroyed));
     if (i < 2) director()->step(0);
-    screens.push_back(screen);
   }
 
   director()->popToRootScene();
@@ -127,12 +133,7 @@ TEST_F(DirectorTest, TwoPopsInOneFrameEndBothScenes) {
   Scene* city = runScene();
   int destroyed = 0;
   for (int i = 0; i < 2; ++i) {
-    Scene* scene = Scene::node();
-    Screen* screen = Screen::create();
-    screen->destroyed = &destroyed;
-    screen->schedule(selector(&Screen::tick), 10);
-    scene->addChild(screen);
-    director()->pushScene(scene);
+    pushTimedScreen(&destroyed);
     director()->step(0);
   }
 
