@@ -319,7 +319,7 @@ void DVBattleInfoLayer::addTouchable(engine::Sprite* sprite) { m_touchables->add
 void DVBattleInfoLayer::setDeltaHp(int damage, int side) {
   if (side != 0 && side != 1) return;
   // In 64 bits, then held to 0 and the int maximum.
-  m_hp[side] = std::max(0, heldToInt(static_cast<long long>(m_hp[side]) - damage));
+  m_hp[side] = std::max(0, heldDifference(m_hp[side], damage));
 }
 
 void DVBattleInfoLayer::updateHp() {

@@ -69,7 +69,7 @@ void* changeData(int change) { return reinterpret_cast<void*>(static_cast<intptr
 int changeOf(void* data) { return static_cast<int>(reinterpret_cast<intptr_t>(data)); }
 
 // count - change held to 0 .. INT_MAX.
-int saturatedCount(int count, int change) { return std::max(0, heldToInt(static_cast<long long>(count) - change)); }
+int saturatedCount(int count, int change) { return std::max(0, heldDifference(count, change)); }
 
 // A delay cut to whole seconds; anything not positive (or not a number) is 0.
 int wholeSeconds(float delay) { return std::max(0, clampToInt(delay)); }

@@ -312,9 +312,7 @@ void DVMapLayer::deductCostOrHonerCost() {
   if (!selectedBuilding_ || !newBuildingModel_) return;
   const int kind = newBuildingModel_->xmlid();
   switch (currencyOf(kind)) {
-    case Currency::Gold:
-      ownProperties().set_gold(heldToInt(static_cast<long long>(ownProperties().gold()) - selectedBuilding_->getCost()));
-      break;
+    case Currency::Gold: ownProperties().set_gold(heldDifference(ownProperties().gold(), selectedBuilding_->getCost())); break;
     case Currency::Honour: {
       // Each one beyond the fourth of a kind costs more.
       int price = selectedBuilding_->getHonorCost();
@@ -324,7 +322,7 @@ void DVMapLayer::deductCostOrHonerCost() {
         price = clampToInt(price + price * 0.05 * (m - 4) * (m - 4));
       }
       __android_log_print(ANDROID_LOG_DEBUG, kTag, "=honerCost==%d=", price);
-      ownProperties().set_honor(heldToInt(static_cast<long long>(ownProperties().honor()) - price));
+      ownProperties().set_honor(heldDifference(ownProperties().honor(), price));
       break;
     }
     case Currency::None: break;

@@ -1,7 +1,6 @@
 #include "citymap/DVPlayerRank.h"
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 
 #include "model/IntRange.h"
@@ -35,7 +34,7 @@ int calExpr(int rank) {
 
 int getUserNeedExpr(int rank) { return calExpr(rank) - previousRiseFame(rank); }
 
-int getUserCurrExpr(int rank, int fame) { return heldToInt(static_cast<long long>(fame) - previousRiseFame(rank)); }
+int getUserCurrExpr(int rank, int fame) { return heldDifference(fame, previousRiseFame(rank)); }
 
 void setUserFame(int fame) {
   dorva_model::User_UserProperty& properties = ownProperties();
@@ -54,7 +53,7 @@ void setUserFame(int fame) {
   DVRequestCenter::sharedRequestCenter()->visit(currentUser);
 }
 
-void addUserFame(int amount) { setUserFame(heldToInt(static_cast<long long>(ownProperties().fame()) + amount)); }
+void addUserFame(int amount) { setUserFame(heldSum(ownProperties().fame(), amount)); }
 
 void announceRank(int rank) {
   if (level == -1) {

@@ -16,6 +16,9 @@ constexpr int heldToInt(long long value) {
 // a + b held to the int range.
 constexpr int heldSum(int a, int b) { return heldToInt(static_cast<long long>(a) + b); }
 
+// a - b held to the int range.
+constexpr int heldDifference(int a, int b) { return heldToInt(static_cast<long long>(a) - b); }
+
 // A double truncated toward 0 and held to the int range; NaN gives 0.
 constexpr int clampToInt(double value) {
   if (value != value) return 0;

@@ -150,8 +150,16 @@ engine::Dictionary* decidingEntry(const engine::Array* table, int index) {
   return dynamic_cast<engine::Dictionary*>(table->objectAtIndex(static_cast<unsigned>(std::clamp(index, 0, last))));
 }
 
+namespace {
+
+const engine::String* entryString(const engine::Dictionary* entry, const char* key) {
+  return entry ? dynamic_cast<const engine::String*>(entry->objectForKey(key)) : nullptr;
+}
+
+}  // namespace
+
 std::string entryText(const engine::Dictionary* entry, const char* key) {
-  const auto* text = entry ? dynamic_cast<const engine::String*>(entry->objectForKey(key)) : nullptr;
+  const engine::String* text = entryString(entry, key);
   return text ? text->getString() : std::string();
 }
 
@@ -160,6 +168,6 @@ long long entryNumber(const engine::Dictionary* entry, const char* key) {
 }
 
 double entryDecimal(const engine::Dictionary* entry, const char* key) {
-  const auto* text = entry ? dynamic_cast<const engine::String*>(entry->objectForKey(key)) : nullptr;
+  const engine::String* text = entryString(entry, key);
   return text ? text->doubleValue() : 0;
 }

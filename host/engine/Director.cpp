@@ -71,20 +71,8 @@ void Director::popScene() {
 }
 
 void Director::popToRootScene() {
-  if (m_sceneStack.size() <= 1) return;
   // Top first, so that the switch cleans up the uppermost scene first.
-  for (auto above = m_sceneStack.rbegin(); above + 1 != m_sceneStack.rend(); ++above) {
-    // The running scene stays alive as the running one until the switch.
-    if (*above == m_runningScene) {
-      (*above)->release();
-    } else {
-      m_poppedScenes.push_back(*above);
-    }
-  }
-  m_sceneStack.resize(1);
-  m_nextScene = m_sceneStack.front();
-  m_cleanUpRunningScene = true;
-  if (m_nextScene == m_runningScene) m_nextScene = nullptr;
+  while (m_sceneStack.size() > 1) popScene();
 }
 
 void Director::replaceScene(Scene* scene) {
