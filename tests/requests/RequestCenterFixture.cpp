@@ -19,17 +19,22 @@
 
 namespace request_test {
 
-std::string accountReply(int rank, int country) {
+std::string accountReplyWith(const std::function<void(json_object* user)>& change) {
   std::ifstream file(server_host::cannedDataDir() + "/userService/getUserInfo.json");
   std::stringstream text;
   text << file.rdbuf();
   json_object* reply = json_tokener_parse(text.str().c_str());
-  json_object* user = json_object_object_get(reply, "user");
-  json_object_object_add(user, "country", json_object_new_int(country));
-  json_object_object_add(json_object_object_get(user, "userProperty"), "rank", json_object_new_int(rank));
+  change(json_object_object_get(reply, "user"));
   std::string result = json_object_to_json_string_ext(reply, JSON_C_TO_STRING_PLAIN);
   json_object_put(reply);
   return result;
+}
+
+std::string accountReply(int rank, int country) {
+  return accountReplyWith([&](json_object* user) {
+    json_object_object_add(user, "country", json_object_new_int(country));
+    json_object_object_add(json_object_object_get(user, "userProperty"), "rank", json_object_new_int(rank));
+  });
 }
 
 size_t indicatorCloses() { return net_test::shellCallsOf({"stopBroadsword"}).size(); }

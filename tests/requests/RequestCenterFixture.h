@@ -7,7 +7,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <json-c/json.h>
 
+#include <functional>
 #include <string>
 
 #include "host/server/FakeGameServer.h"
@@ -23,6 +25,8 @@ constexpr char kCannedSecretKey[] = "a81f04c2e9d7";
 // The canned visited player (getNetFriendInfo.json).
 constexpr int kCannedFriendId = 2002;
 
+// The canned account reply, its "user" object changed by `change`.
+std::string accountReplyWith(const std::function<void(json_object* user)>& change);
 // The canned account reply with its rank and country replaced.
 std::string accountReply(int rank, int country = 2);
 

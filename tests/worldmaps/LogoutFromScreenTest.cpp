@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <json-c/json.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,16 +43,10 @@ constexpr const char* kCrusadeNotice = "TAOFA_CHANGED_NOTIFY";
 
 // The canned account reply as another player's.
 std::string otherAccountReply() {
-  std::ifstream file(server_host::cannedDataDir() + "/userService/getUserInfo.json");
-  std::stringstream text;
-  text << file.rdbuf();
-  json_object* reply = json_tokener_parse(text.str().c_str());
-  json_object* user = json_object_object_get(reply, "user");
-  json_object_object_add(user, "id", json_object_new_int(kOtherId));
-  json_object_object_add(user, "name", json_object_new_string("Other player"));
-  std::string result = json_object_to_json_string_ext(reply, JSON_C_TO_STRING_PLAIN);
-  json_object_put(reply);
-  return result;
+  return request_test::accountReplyWith([](json_object* user) {
+    json_object_object_add(user, "id", json_object_new_int(kOtherId));
+    json_object_object_add(user, "name", json_object_new_string("Other player"));
+  });
 }
 
 // The pushed screens' globals that are set, by name.
